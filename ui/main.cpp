@@ -1,0 +1,19 @@
+#include <exception>
+
+#include "error_box.h"
+#include "mainUnit.h"
+#include "velmora_application.h"
+
+int main(int argc, char* argv[]) {
+    velmora::VelmoraApplication application(argc, argv);
+    try {
+        TForm1 Form1;
+        Form1.show();
+        velmora::VelmoraApplication::exec();
+    } catch (...) {
+        // Whatever escapes start-up or the event loop is shown, and the program
+        // still ends normally.
+        velmora::showErrorBox(velmora::exceptionMessage(std::current_exception()));
+    }
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include "mainUnit.h"
+
+#include <QLocale>
+#include <QPalette>
+
+#include "decimal_separator.h"
+#include "error_box.h"
+#include "estimate/evaluation.h"
+#include "form_font.h"
+#include "form_operations.h"
+#include "pictures.h"
+#include "screen_centre.h"
+
+namespace {
+
+// The width of GroupBox1's border, kept clear around memoInfo.
+constexpr int groupBoxBorder = 2;
+
+// Resizable, with title bar, system menu, minimise and close, but without maximise.
+constexpr Qt::WindowFlags formWindowFlags =
+    Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    Qt::WindowCloseButtonHint;
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent, formWindowFlags) {
+    setupUi(this);
+    setFont(velmora::formFont());
+    // The captions size themselves to their text in the font actually used, so a
+    // stand-in font that runs a little wider than the layout's does not clip them.
+    for (QLabel* label : {Label1, Label2, Label3, Label4})
+        label->adjustSize();
+    paintInButtonColour();
+    BitBtn1->setIcon(velmora::buttonPicture());
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    // Becomes the window's focus widget, so the first activation puts the cursor here.
+    edtGames->setFocus();
+    velmora::centreOnScreen(*this);
+}
+
+void TForm1::BitBtn1Click() {
+    velmora::FormOperations operations(
+        {*edtGames, *edtWon, *edtDraw, *edtOpponent, *memoInfo, *this});
+    // The run answers bad input itself. Anything else that escapes it is shown in
+    // the error box here, because an exception must not unwind through the
+    // signal that called this handler.
+    try {
+        velmora::runEvaluation(operations, diffTable,
+                               velmora::decimalSeparatorOf(QLocale::system()));
+    } catch (...) {
+        velmora::showErrorBox(velmora::exceptionMessage(std::current_exception()));
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    alignToEdges();
+}
+
+void TForm1::paintInButtonColour() {
+    const auto paintRole = [](QWidget& widget, QPalette::ColorRole role) {
+        QPalette palette = widget.palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, role, palette.color(group, QPalette::Button));
+        widget.setPalette(palette);
+    };
+    paintRole(*this, QPalette::Window);
+    paintRole(*memoInfo, QPalette::Base);
+}
+
+// Panel1 keeps its height at the bottom of the window and GroupBox1 takes the rest
+// above it; memoInfo keeps its height at the bottom of GroupBox1. All three follow
+// the width. Every other control keeps its place and size.
+void TForm1::alignToEdges() {
+    const int width = this->width();
+    const int panelHeight = Panel1->height();
+    Panel1->setGeometry(0, height() - panelHeight, width, panelHeight);
+    GroupBox1->setGeometry(0, 0, width, qMax(0, height() - panelHeight));
+
+    const int memoHeight = memoInfo->height();
+    memoInfo->setGeometry(groupBoxBorder, GroupBox1->height() - groupBoxBorder - memoHeight,
+                          qMax(0, width - 2 * groupBoxBorder), memoHeight);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+#include "estimate/diff_table.h"
+#include "ui_mainUnit.h"
+
+// The program's one window: four input fields, the results area and the button
+// "Calculate My Rating". The controls are created from mainUnit.ui and are
+// members of this class under the names they have there.
+class TForm1 : public QWidget, private Ui::TForm1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // One press of the button: one evaluation run against the controls.
+    void BitBtn1Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void paintInButtonColour();
+    void alignToEdges();
+
+    velmora::DiffTable diffTable;
+};
