@@ -1,0 +1,88 @@
+#include "estimate/evaluation.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "estimate/advice.h"
+#include "estimate/conversions.h"
+#include "estimate/float_mode.h"
+#include "estimate/score.h"
+#include "estimate/verdict.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<Field, 4> fieldsInReadingOrder = {Field::Games, Field::Won, Field::Draw,
+                                                       Field::Opponent};
+
+class ScoreOutOfRange : public std::out_of_range {
+public:
+    ScoreOutOfRange() : std::out_of_range("score outside 0..100 per cent") {}
+};
+
+float readCount(WindowOperations& window, Field field, char decimalSeparator) {
+    // Converted to extended first, then rounded again on the way into single.
+    return storeAsSingle(StrToFloat(window.ReadField(field), decimalSeparator));
+}
+
+// The run proper; any exception it throws ends it with the message box.
+void evaluate(WindowOperations& window, const DiffTable& diffTable, char decimalSeparator) {
+    for (Field field : fieldsInReadingOrder) {
+        if (window.ReadField(field).empty()) {
+            window.WriteField(field, "0");
+        }
+    }
+    window.ClearResults();
+
+    // Only the exact text "0" means "no games"; "00" or "0.0" divide by zero below.
+    if (window.ReadField(Field::Games) == "0") {
+        window.AddResult("You need to play at least one game!");
+        return;
+    }
+
+    RunValues run;
+    run.games = readCount(window, Field::Games, decimalSeparator);
+    const float won = readCount(window, Field::Won, decimalSeparator);
+    const float draws = readCount(window, Field::Draw, decimalSeparator);
+    run.opponent = StrToInt(window.ReadField(Field::Opponent));
+    run.percent = scorePercent(won, draws, run.games);
+
+    if (moreResultsThanGames(won, draws, run.games)) {
+        window.AddResult("Please make sure about the values entered, I smell something fishy!");
+    } else {
+        // Only negative counts get here with a score outside 0..100; there is no
+        // band for it, so it is answered as invalid values.
+        if (run.percent < 0 || run.percent > 100) {
+            throw ScoreOutOfRange();
+        }
+        window.AddResult("You've won " + IntToStr(run.percent) + "% of your games.");
+        Verdict verdict = verdictFor(diffTable, run.opponent, run.percent);
+        window.AddResult(verdict.line);
+        run.estimate = verdict.estimate;
+    }
+    appendAdvice(window, run);
+}
+
+} // namespace
+
+void runEvaluation(WindowOperations& window, const DiffTable& diffTable, char decimalSeparator) {
+    bool failed = false;
+    {
+        FloatingPointModeScope floatingPointMode;
+        try {
+            evaluate(window, diffTable, decimalSeparator);
+        } catch (...) {
+            // Whatever went wrong, the user is asked for valid values; the
+            // exception's own text means nothing to them.
+            failed = true;
+        }
+    }
+    // The box runs a modal loop of its own, so it gets the caller's floating-point
+    // environment back first.
+    if (failed) {
+        window.ShowMessage("Please enter valid values!");
+    }
+}
+
+} // namespace velmora

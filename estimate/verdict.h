@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "estimate/diff_table.h"
+
+namespace velmora {
+
+struct Verdict {
+    std::string line;
+    std::int32_t estimate; // lowest rating consistent with the score; 0 when none follows
+};
+
+// The verdict for a score of percent (0..100) against opponents rated
+// opponentRating, or, when that is 0 (unknown), in rating differences. Sums and
+// differences with the rating wrap around in 32 bits.
+Verdict verdictFor(const DiffTable& diffTable, std::int32_t opponentRating, std::int32_t percent);
+
+} // namespace velmora
