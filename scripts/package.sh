@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it: desktop entry, AppStream metadata and
+# lintian. Run as root (as CI does), it also installs the package, starts the
+# installed program in a virtual X server until its window shows, and removes
+# the package again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF
+cmake --build build-package --parallel "$(nproc)"
+rm -f build-package/velmora_*.deb
+(cd build-package && cpack -G DEB)
+deb=$(echo "$PWD"/build-package/velmora_*.deb)
+echo "Built $deb"
+
+desktop-file-validate ui/velmora.desktop
+appstreamcli validate --no-net packaging/velmora.metainfo.xml
+# Errors and warnings fail; the remaining informational tags are listed.
+lintian --fail-on error,warning --display-info "$deb"
+
+if [[ $(id -u) -ne 0 ]]; then
+    echo "Not root: the package was built and checked, but not installed."
+    exit 0
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y -qq "$deb" >/dev/null
+trap 'apt-get remove -y -qq velmora >/dev/null' EXIT
+for installed in /usr/bin/velmora /usr/share/applications/velmora.desktop \
+    /usr/share/icons/hicolor/16x16/apps/velmora.png \
+    /usr/share/icons/hicolor/scalable/apps/velmora.svg \
+    /usr/share/metainfo/velmora.metainfo.xml; do
+    [[ -f "$installed" ]] || { echo "missing after install: $installed" >&2; exit 1; }
+done
+desktop-file-validate /usr/share/applications/velmora.desktop
+
+# The installed program must come up with its window in a fresh X server.
+xvfb-run -a bash -c '
+    cd /
+    velmora & program=$!
+    if timeout 30 xdotool search --sync --onlyvisible --name "^Velmora\$" >/dev/null; then
+        echo "The installed velmora shows its window."
+        status=0
+    else
+        echo "The installed velmora showed no window within 30 s." >&2
+        status=1
+    fi
+    kill "$program" 2>/dev/null
+    wait "$program" 2>/dev/null
+    exit $status'
