@@ -8,7 +8,9 @@ namespace velmora {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int hexDigitValue(char c) {
     if (isDigit(c)) {
@@ -37,7 +39,7 @@ struct DecimalParts {
 
 // Exponents this far out are beyond every extended value either way, so the
 // digits of a longer exponent need not be read exactly.
-constexpr std::int64_t exponentSaturation = 1'000'000'000;
+constexpr std::int64_t exponentSaturation = 1'000'000'000'000'000;
 
 // Checks the grammar and splits the text, in one pass over it.
 DecimalParts parseDecimal(std::string_view text, char decimalSeparator) {
@@ -218,6 +220,8 @@ std::int32_t StrToInt(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -signedMagnitude : signedMagnitude);
 }
 
-std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+std::string IntToStr(std::int32_t value) {
+    return std::to_string(value);
+}
 
 } // namespace velmora

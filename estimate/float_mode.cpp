@@ -9,6 +9,8 @@ FloatingPointModeScope::FloatingPointModeScope() {
     std::fesetenv(FE_DFL_ENV);
 }
 
-FloatingPointModeScope::~FloatingPointModeScope() { std::fesetenv(&saved_); }
+FloatingPointModeScope::~FloatingPointModeScope() {
+    std::fesetenv(&saved_);
+}
 
 } // namespace velmora

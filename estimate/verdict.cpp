@@ -50,7 +50,8 @@ Verdict verdictFor(const DiffTable& diffTable, std::int32_t opponentRating, std:
     }
 
     // 51..99 reads row p - 50 as a lead, 1..49 reads row 50 - p as a deficit.
-    const DiffBand& band = diffTable[static_cast<std::size_t>(stronger ? percent - 50 : 50 - percent)];
+    const DiffBand& band =
+        diffTable[static_cast<std::size_t>(stronger ? percent - 50 : 50 - percent)];
     if (r == 0) {
         return {differenceBetween(band, stronger ? "stronger" : "weaker"), 0};
     }

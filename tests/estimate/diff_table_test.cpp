@@ -20,9 +20,9 @@ TEST(DiffTable, KnownRows) {
         std::size_t k;
         std::int32_t minDiff, maxDiff;
     };
-    for (const Row& row : {Row{0, 0, 3}, Row{1, 4, 10}, Row{16, 114, 121}, Row{20, 146, 153},
-                           Row{21, 154, 162}, Row{30, 236, 245}, Row{40, 358, 374},
-                           Row{49, 620, 734}}) {
+    for (const Row& row :
+         {Row{0, 0, 3}, Row{1, 4, 10}, Row{16, 114, 121}, Row{20, 146, 153}, Row{21, 154, 162},
+          Row{30, 236, 245}, Row{40, 358, 374}, Row{49, 620, 734}}) {
         EXPECT_EQ(table[row.k].minDiff, row.minDiff) << "row " << row.k;
         EXPECT_EQ(table[row.k].maxDiff, row.maxDiff) << "row " << row.k;
     }

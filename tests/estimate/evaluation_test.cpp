@@ -30,7 +30,9 @@ struct RunCase {
     char separator = '.';
 };
 
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EvaluationRun : public ::testing::TestWithParam<RunCase> {};
 
@@ -55,7 +57,9 @@ TEST_P(EvaluationRun, GivesExactlyTheseLines) {
     }
 }
 
-std::string nameOf(const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; }
+std::string nameOf(const ::testing::TestParamInfo<RunCase>& info) {
+    return info.param.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, EvaluationRun,
@@ -123,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"WinsPlusDrawsEqualGames",
                 {"10", "6", "4", "0"},
                 {"You've won 80% of your games.",
-                 "You are at between 236 and 245 elo stronger than your opponent.",
-                 fewMoreGames}},
+                 "You are at between 236 and 245 elo stronger than your opponent.", fewMoreGames}},
         // 3e10 keeps its low 32 bits: -64771072
         RunCase{"FishyPercentWrapsTo32Bits",
                 {"10", "3e9", "0", "0"},

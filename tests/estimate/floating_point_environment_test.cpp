@@ -1,42 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
-#include <cstdint>
 #include <vector>
 
 #include "estimate/evaluation.h"
+#include "floating_point_state.h"
 #include "recording_window.h"
 
 namespace velmora {
 namespace {
 
+using testing::currentFloatingPointState;
+using testing::FloatingPointState;
 using testing::RecordingWindow;
-
-// What of the x87 and SSE state a caller can observe: the x87 control word, the
-// x87 exception flags and the whole SSE control/status register.
-struct FloatingPointState {
-    std::uint16_t x87Control;
-    std::uint16_t x87Flags;
-    std::uint32_t mxcsr;
-    bool operator==(const FloatingPointState&) const = default;
-};
-
-FloatingPointState currentState() {
-    FloatingPointState state{};
-    std::uint16_t status = 0;
-    __asm__ __volatile__("fnstcw %0" : "=m"(state.x87Control));
-    __asm__ __volatile__("fnstsw %0" : "=am"(status));
-    __asm__ __volatile__("stmxcsr %0" : "=m"(state.mxcsr));
-    state.x87Flags = status & 0x3f;
-    return state;
-}
-
-void setX87PrecisionTo24Bits() {
-    std::uint16_t control = 0;
-    __asm__ __volatile__("fnstcw %0" : "=m"(control));
-    control = static_cast<std::uint16_t>(control & ~0x300); // precision control 00: 24 bits
-    __asm__ __volatile__("fldcw %0" : : "m"(control));
-}
+using testing::setX87PrecisionTo24Bits;
 
 class CallersFloatingPointMode : public ::testing::Test {
 protected:
@@ -53,10 +30,10 @@ protected:
         runEvaluation(reference, DiffTable{}, '.');
         std::fesetenv(&callers);
 
-        const FloatingPointState before = currentState();
+        const FloatingPointState before = currentFloatingPointState();
         RecordingWindow window(fields[0], fields[1], fields[2], fields[3]);
         runEvaluation(window, DiffTable{}, '.');
-        const FloatingPointState after = currentState();
+        const FloatingPointState after = currentFloatingPointState();
 
         EXPECT_EQ(window.results, reference.results);
         EXPECT_EQ(window.messages, reference.messages);
