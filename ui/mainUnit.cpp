@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QPalette>
+#include <QShowEvent>
 
 #include "decimal_separator.h"
 #include "error_box.h"
@@ -35,7 +36,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, formWindowFlags) {
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     // Becomes the window's focus widget, so the first activation puts the cursor here.
     edtGames->setFocus();
-    velmora::centreOnScreen(*this);
 }
 
 void TForm1::BitBtn1Click() {
@@ -49,6 +49,16 @@ void TForm1::BitBtn1Click() {
                                velmora::decimalSeparatorOf(QLocale::system()));
     } catch (...) {
         velmora::showErrorBox(velmora::exceptionMessage(std::current_exception()));
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Centred once, when the native window exists and knows its frame; later
+    // showings (after minimising, say) leave the window where the user put it.
+    if (!event->spontaneous() && !centred) {
+        velmora::centreOnScreen(*this);
+        centred = true;
     }
 }
 

@@ -17,6 +17,7 @@ public:
     void BitBtn1Click();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -24,4 +25,5 @@ private:
     void alignToEdges();
 
     velmora::DiffTable diffTable;
+    bool centred = false;
 };

@@ -1,0 +1,17 @@
+# Installs the build into a scratch prefix and checks that the program, its
+# desktop entry and its icon arrive where a desktop looks for them.
+# Variables: BUILD_DIR, PREFIX.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+foreach(installed
+    bin/velmora
+    share/applications/velmora.desktop
+    share/icons/hicolor/16x16/apps/velmora.png)
+  if(NOT EXISTS "${PREFIX}/${installed}")
+    message(FATAL_ERROR "not installed: ${installed}")
+  endif()
+endforeach()
