@@ -14,7 +14,7 @@ packages=(
     # the window
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
     # tests and screenshots in a virtual X server
-    xvfb xauth x11-apps x11-utils xdotool imagemagick
+    xvfb xauth x11-apps x11-utils xdotool imagemagick libx11-dev
     # desktop metadata and packaging checks
     desktop-file-utils appstream lintian dpkg-dev file
 )
