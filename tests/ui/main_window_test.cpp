@@ -387,9 +387,14 @@ void MainWindowTest::resultsCanBeSelectedAndCopiedButNotEdited() {
     QTest::keyClick(results, Qt::Key_Return);
     QCOMPARE(resultLines(), initialLines);
 
-    // A double click selects a word; the keyboard selects everything and copies it.
+    // A double click selects a word; the keyboard selects a line, or everything,
+    // and copies it.
     QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, QPoint(10, 8));
     QVERIFY(results->textCursor().hasSelection());
+    QTest::keyClick(results, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(results, Qt::Key_Down);
+    QTest::keyClick(results, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(results->textCursor().selectedText(), QStringLiteral("rating"));
     QTest::keyClick(results, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(results, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), initialLines.join(u'\n'));
