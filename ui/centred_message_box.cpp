@@ -1,5 +1,6 @@
 #include "centred_message_box.h"
 
+#include <QIcon>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -12,6 +13,7 @@ CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text
     : QMessageBox(icon, applicationTitle(), text, QMessageBox::NoButton, owner) {
     setTextFormat(Qt::PlainText);
     QPushButton* ok = addButton(QMessageBox::Ok);
+    ok->setIcon(QIcon()); // a plain "OK", as the box itself shows no icon either
     setDefaultButton(ok);
     setEscapeButton(ok);
 }
