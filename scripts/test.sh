@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: once as
+# built normally, once under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then each fuzz target for a minute (scripts/fuzz.sh fuzzes longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,3 +11,9 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize --parallel "$jobs"
+ctest --preset sanitize --parallel "$jobs"
+
+bash scripts/fuzz.sh 60
