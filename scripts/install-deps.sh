@@ -11,6 +11,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # fuzzing and sanitizers
     clang libclang-rt-dev
+    # start-up benchmark: peak memory, and the X DAMAGE extension to see the first drawing
+    time libxdamage-dev
     # the window
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
     # tests and screenshots in a virtual X server

@@ -1,0 +1,72 @@
+// Throughput of one evaluation run through the recording window, on the three
+// roads a press can take, and the cost of very long field texts.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "estimate/evaluation.h"
+#include "recording_window.h"
+
+namespace {
+
+using velmora::DiffTable;
+using velmora::testing::RecordingWindow;
+
+// Each iteration is one press: the window starts from the typed texts, as a
+// real press does, so the copies of the texts are part of what is measured.
+void runPresses(benchmark::State& state, const std::array<std::string, 4>& typed) {
+    const DiffTable diffTable;
+    RecordingWindow window;
+    for (auto _ : state) {
+        window.fields = typed;
+        window.messages.clear();
+        velmora::runEvaluation(window, diffTable, '.');
+        benchmark::DoNotOptimize(window.results.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void TypicalPress(benchmark::State& state) {
+    runPresses(state, {"20", "12", "4", "1800"});
+}
+BENCHMARK(TypicalPress);
+
+void InvalidValuesMessage(benchmark::State& state) {
+    runPresses(state, {"20", "twelve", "4", "1800"});
+}
+BENCHMARK(InvalidValuesMessage);
+
+void FishyValues(benchmark::State& state) {
+    runPresses(state, {"10", "8", "4", "0"});
+}
+BENCHMARK(FishyValues);
+
+// A mebibyte of text in one field: digits that are read to the end (and then
+// rejected at the last byte), digits that make a valid count, and blanks.
+const std::string mebibyteOfDigits(1 << 20, '7');
+
+void MebibyteRejectedAtItsEnd(benchmark::State& state) {
+    runPresses(state, {"20", mebibyteOfDigits + "x", "4", "1800"});
+}
+BENCHMARK(MebibyteRejectedAtItsEnd)->Unit(benchmark::kMillisecond);
+
+void MebibyteCount(benchmark::State& state) {
+    runPresses(state, {"0." + mebibyteOfDigits + "e3", "12", "4", "1800"});
+}
+BENCHMARK(MebibyteCount)->Unit(benchmark::kMillisecond);
+
+void MebibyteRating(benchmark::State& state) {
+    runPresses(state, {"20", "12", "4", std::string(1 << 20, '0') + "1800"});
+}
+BENCHMARK(MebibyteRating)->Unit(benchmark::kMillisecond);
+
+void MebibyteOfBlanks(benchmark::State& state) {
+    runPresses(state, {"20", "12", std::string(1 << 20, ' ') + "4", "1800"});
+}
+BENCHMARK(MebibyteOfBlanks)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
