@@ -1,15 +1,25 @@
 #include "form_font.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace velmora {
 
 QFont formFont() {
-    const QString family = QStringLiteral("MS Sans Serif");
-    // Adding the same substitutes again leaves the list unchanged.
-    QFont::insertSubstitutions(family, {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                        QStringLiteral("Arial")});
-    QFont font(family);
+    // The form is laid out for "MS Sans Serif" at 11 pixels. Where the machine
+    // lacks it, the first of these look-alikes it has stands in; naming one that
+    // exists spares asking fontconfig for fallbacks, which is slow at start-up.
+    static const QStringList families = {QStringLiteral("MS Sans Serif"),
+                                         QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                         QStringLiteral("Arial")};
+    const QStringList installed = QFontDatabase::families();
+    QFont font;
+    for (const QString& family : families) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            font.setFamily(family);
+            break;
+        }
+    }
     font.setPixelSize(11);
     return font;
 }

@@ -25,8 +25,9 @@ constexpr Qt::WindowFlags formWindowFlags =
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, formWindowFlags) {
-    setupUi(this);
+    // The font first, so the controls are laid out once, in the font they show.
     setFont(velmora::formFont());
+    setupUi(this);
     // The captions size themselves to their text in the font actually used, so a
     // stand-in font that runs a little wider than the layout's does not clip them.
     for (QLabel* label : {Label1, Label2, Label3, Label4})

@@ -1,12 +1,16 @@
 #include "velmora_application.h"
 
 #include "error_box.h"
+#include "form_font.h"
 #include "pictures.h"
 
 namespace velmora {
 
 VelmoraApplication::VelmoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(programIcon());
+    // Every window of the program speaks in the form's font; having it as the
+    // application's font also spares loading the desktop's default font at start.
+    setFont(formFont());
 }
 
 bool VelmoraApplication::notify(QObject* receiver, QEvent* event) {
