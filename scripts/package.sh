@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it: desktop entry, AppStream metadata and
-# lintian. Run as root (as CI does), it also installs the package, starts the
+# lintian. With --install (as root), it also installs the package, starts the
 # installed program in a virtual X server until its window shows, and removes
 # the package again.
+#   bash scripts/package.sh [--install]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,9 +21,13 @@ appstreamcli validate --no-net packaging/velmora.metainfo.xml
 # Errors and warnings fail; the remaining informational tags are listed.
 lintian --fail-on error,warning --display-info "$deb"
 
-if [[ $(id -u) -ne 0 ]]; then
-    echo "Not root: the package was built and checked, but not installed."
+if [[ "${1:-}" != --install ]]; then
+    echo "The package was built and checked; --install (as root) also installs and starts it."
     exit 0
+fi
+if [[ $(id -u) -ne 0 ]]; then
+    echo "Installing the package needs root." >&2
+    exit 1
 fi
 
 export DEBIAN_FRONTEND=noninteractive

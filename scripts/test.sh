@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once as
 # built normally, once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then each fuzz target for a minute (scripts/fuzz.sh fuzzes longer).
+# then each fuzz target for a minute (scripts/fuzz.sh fuzzes longer); last the
+# Debian package is built and checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,8 @@ cmake --build --preset sanitize --parallel "$jobs"
 ctest --preset sanitize --parallel "$jobs"
 
 bash scripts/fuzz.sh 60
+
+# The Debian package and its metadata checks. In CI (CI=true, a throwaway
+# machine) the package is also installed, started and removed again; elsewhere
+# the machine's own installation is left alone.
+bash scripts/package.sh ${CI:+--install}
