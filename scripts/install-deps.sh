@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build, the tests and the tools
 # around them need and this machine lacks. Does nothing when all is present, so
-# it runs without root on a machine that already has everything.
+# it runs without root on a machine that already has everything; otherwise it
+# asks for root (sudo) for apt-get alone.
 set -euo pipefail
 
 packages=(
     # build
     cmake ninja-build g++ pkgconf
+    # correctly rounded arithmetic of the rating logic
+    libmpfr-dev
     # rating logic tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # fuzzing and sanitizers
@@ -21,18 +24,5 @@ packages=(
     desktop-file-utils appstream lintian dpkg-dev file
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-echo "Installing: ${missing[*]}"
-if [[ $(id -u) -ne 0 ]]; then
-    echo "These Debian packages are missing; run this as root (or with sudo) to install them." >&2
-    exit 1
-fi
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+source "$(dirname "$0")/lib/packages.sh"
+install_missing_packages "${packages[@]}"

@@ -1,0 +1,57 @@
+# Sourced by the set-up scripts: installs Debian packages that are missing, and
+# nothing when all are present.
+#   install_missing_packages PACKAGE[:ARCH]...
+# Root is needed only for apt-get, and only when something is missing: as root
+# apt-get runs directly, otherwise through sudo. apt-get waits for a lock that
+# another package manager holds instead of failing at once.
+
+apt_lock_wait_seconds=900
+
+missing_packages() {
+    local p status
+    for p in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+        [[ "$status" == "install ok installed" ]] || echo "$p"
+    done
+}
+
+as_root() {
+    if [[ $(id -u) -eq 0 ]]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "Installing Debian packages needs root, and sudo is not installed." >&2
+        echo "Run this script as root once; afterwards it runs as any user." >&2
+        return 1
+    fi
+}
+
+apt_get() {
+    as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get -o DPkg::Lock::Timeout="$apt_lock_wait_seconds" "$@"
+}
+
+# apt-get update takes the lists lock, which DPkg::Lock::Timeout does not cover
+# on every apt version, so a busy lock is waited for here.
+apt_get_update() {
+    local waited=0
+    until apt_get update -qq; do
+        if ((waited >= apt_lock_wait_seconds)); then
+            echo "apt-get update kept failing for $waited s." >&2
+            return 1
+        fi
+        echo "apt-get update failed (another package manager may hold its lock); trying again." >&2
+        sleep 10
+        waited=$((waited + 10))
+    done
+}
+
+install_missing_packages() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
+    ((${#missing[@]} == 0)) && return 0
+    echo "Installing: ${missing[*]}"
+    apt_get_update
+    apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
