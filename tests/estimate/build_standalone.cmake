@@ -9,7 +9,8 @@ execute_process(
 if(NOT built EQUAL 0)
     message(FATAL_ERROR "the rating logic does not build on its own")
 endif()
-execute_process(COMMAND ${WORK_DIR}/standalone RESULT_VARIABLE ran)
+# EMULATOR runs a cross build's programs (qemu-user); empty natively.
+execute_process(COMMAND ${EMULATOR} ${WORK_DIR}/standalone RESULT_VARIABLE ran)
 if(NOT ran EQUAL 0)
     message(FATAL_ERROR "the standalone evaluation gave the wrong lines")
 endif()

@@ -2,11 +2,16 @@
 # Starts the program on the current X display, waits until its window is shown,
 # closes that window as a window manager would and expects exit code 0.
 # Usage: start_and_close.sh PATH-TO-VELMORA PATH-TO-CLOSE_WINDOW
+# In a cross build both are the target's programs: CROSSCOMPILING_EMULATOR then
+# holds the command line that runs them (qemu-user), and is empty otherwise.
 set -u
 velmora=$1
 close_window=$2
+emulator=${CROSSCOMPILING_EMULATOR:-}
 
-"$velmora" &
+# $emulator is a command line to split into words.
+# shellcheck disable=SC2086
+$emulator "$velmora" &
 pid=$!
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
@@ -16,7 +21,8 @@ if [ -z "$window" ]; then
     exit 1
 fi
 
-if ! "$close_window" "$window"; then
+# shellcheck disable=SC2086
+if ! $emulator "$close_window" "$window"; then
     kill "$pid" 2>/dev/null
     exit 1
 fi

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Cross-builds the whole program for another processor against the target's Qt
+# (Debian multiarch), runs every test under qemu-user (the logic, the widget
+# tests offscreen, the real window under Xvfb), does a typical press in the
+# emulated program's window, and builds and checks the target's Debian package:
+# its architecture, its dependencies from dpkg-shlibdeps, lintian, and the same
+# files as the build machine's package. Installs what is missing.
+#   bash scripts/cross-package.sh [ARCH]      (default and so far only: arm64)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+source scripts/lib/cross.sh
+
+arch=${1:-arm64}
+case "$arch" in
+arm64) triple=aarch64-linux-gnu ;;
+*)
+    echo "No cross build for $arch; arm64 is the one this script knows." >&2
+    exit 2
+    ;;
+esac
+build=build-$arch
+jobs=$(nproc)
+((jobs <= 2)) || jobs=2
+
+host_packages=(
+    # the cross compiler, the emulator and the build machine's Qt tools (moc, uic, rcc)
+    cmake ninja-build pkgconf dpkg-dev "g++-$triple" qemu-user qt6-base-dev qt6-base-dev-tools
+    # the window in a virtual X server, driven and read back as a user would
+    xvfb xauth xdotool xclip imagemagick fonts-liberation2 desktop-file-utils
+    # the package's checks
+    lintian file
+)
+target_packages=(qt6-base-dev libmpfr-dev libgtest-dev libgmock-dev libx11-dev)
+
+timed_step "install the build machine's tools" install_missing_packages "${host_packages[@]}"
+timed_step "add the package lists of $arch" enable_foreign_architectures "$arch"
+timed_step "install the $arch libraries (multiarch)" \
+    install_target_packages "${target_packages[@]/%/:$arch}"
+
+# One build, tested and then packaged: the package carries the tested program.
+timed_step "configure" \
+    cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$triple.cmake" \
+    -DCMAKE_BUILD_TYPE=Release
+timed_step "build" cmake --build "$build" --parallel "$jobs"
+timed_step "run every test under qemu" \
+    env QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+
+rm -f "$build"/velmora_*.deb
+timed_step "build the package" bash -c "cd '$build' && cpack -G DEB"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb=$PWD/$build/velmora_${version}_$arch.deb
+[[ -f "$deb" ]] || { echo "CPack did not make $deb" >&2; exit 1; }
+echo "Built $deb"
+dpkg-deb --field "$deb" Package Version Architecture Depends
+
+check_package() {
+    [[ "$(dpkg-deb --field "$deb" Architecture)" == "$arch" ]] ||
+        { echo "the package's architecture is not $arch" >&2; return 1; }
+    # dpkg-shlibdeps found the target's Qt: the dependency names the library package.
+    dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' ||
+        { echo "the package's dependencies lack the Qt libraries" >&2; return 1; }
+    file -L "$deb.contents/usr/bin/velmora" | grep -q 'ARM aarch64' ||
+        { echo "the packaged program is not an $arch program" >&2; return 1; }
+    # Errors and warnings fail; the remaining informational tags are listed.
+    lintian --fail-on error,warning --display-info "$deb"
+}
+rm -rf "$deb.contents"
+dpkg-deb -x "$deb" "$deb.contents"
+timed_step "check the package (architecture, dependencies, lintian)" check_package
+
+# The same files, with the same modes, as the build machine's package.
+native_package() {
+    if [[ ! -f build-package/CMakeCache.txt ]]; then
+        bash scripts/package.sh >/dev/null
+    else
+        cmake --build build-package --parallel "$jobs" >/dev/null
+        rm -f build-package/velmora_*.deb
+        (cd build-package && cpack -G DEB >/dev/null)
+    fi
+}
+files_of() {
+    dpkg-deb --contents "$1" | awk '{print $1, $NF}'
+}
+compare_files() {
+    local native
+    native=$(echo "$PWD"/build-package/velmora_*.deb)
+    echo "against $native"
+    diff -u <(files_of "$native") <(files_of "$deb")
+}
+timed_step "build the build machine's package" native_package
+timed_step "compare the files with the build machine's package" compare_files
+
+# The packaged program itself, emulated in a virtual X server, against the native
+# one when there is one. CROSSCOMPILING_EMULATOR is what the CTest tests use.
+emulator=$(sed -n 's/^VELMORA_QEMU_PROGRAM:FILEPATH=//p' "$build/CMakeCache.txt")
+press() {
+    xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb "$@"
+}
+timed_step "typical press in the packaged $arch program under qemu" \
+    press env CROSSCOMPILING_EMULATOR="$emulator" \
+    sh tests/ui/typical_press.sh "$deb.contents/usr/bin/velmora" "$build/typical_press.png"
+native=build-package/ui/velmora
+timed_step "the same press in the build machine's program" \
+    press sh tests/ui/typical_press.sh "$native"
+
+print_step_times

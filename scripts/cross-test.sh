@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Cross-builds the rating logic and its GoogleTest tests for other processors
+# with Debian's cross compilers and runs every logic test under qemu-user, so
+# that the arithmetic is proven where long double, byte order and the C library
+# differ from x86-64. Installs what is missing; the target's GNU MPFR, GMP and
+# GoogleTest are the target's Debian packages, unpacked into
+# build-cross-<triple>/target-root, and the tests link statically, so that qemu
+# needs nothing of the target at run time.
+#   bash scripts/cross-test.sh [TRIPLE...]
+# TRIPLE names a file in cmake/toolchains/; without one, all of them are run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+source scripts/lib/cross.sh
+
+if (($# > 0)); then
+    triples=("$@")
+else
+    triples=(aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu powerpc64le-linux-gnu)
+fi
+
+host_packages=(cmake ninja-build pkgconf dpkg-dev qemu-user)
+arches=()
+for triple in "${triples[@]}"; do
+    if [[ ! -f "cmake/toolchains/$triple.cmake" ]]; then
+        echo "No toolchain file cmake/toolchains/$triple.cmake" >&2
+        exit 2
+    fi
+    host_packages+=("g++-$triple")
+done
+
+timed_step "install the cross compilers and qemu-user" \
+    install_missing_packages "${host_packages[@]}"
+for triple in "${triples[@]}"; do
+    arches+=("$(debian_arch "$triple")")
+done
+timed_step "add the package lists of ${arches[*]}" enable_foreign_architectures "${arches[@]}"
+
+jobs=$(nproc)
+((jobs <= 2)) || jobs=2
+for i in "${!triples[@]}"; do
+    triple=${triples[$i]}
+    arch=${arches[$i]}
+    build=build-cross-$triple
+    timed_step "$triple: unpack the target's MPFR, GMP and GoogleTest" \
+        unpack_target_packages "$arch" "$PWD/$build/target-root" \
+        libmpfr-dev libgmp-dev libgtest-dev libgmock-dev
+    timed_step "$triple: configure" \
+        cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$triple.cmake" \
+        -DVELMORA_TARGET_ROOT="$PWD/$build/target-root" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_UI=OFF \
+        -DCMAKE_EXE_LINKER_FLAGS=-static
+    timed_step "$triple: build" cmake --build "$build" --parallel "$jobs"
+    timed_step "$triple: run the tests under qemu" \
+        ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+done
+print_step_times

@@ -1,0 +1,80 @@
+# Sourced by the cross-build scripts, after lib/packages.sh: the target's Debian
+# architecture, its package lists, its libraries, and timing of the steps.
+
+# The Debian architecture of a GNU triple: aarch64-linux-gnu -> arm64.
+debian_arch() {
+    dpkg-architecture -t "$1" -qDEB_HOST_ARCH 2>/dev/null
+}
+
+# Makes apt know the packages of the given foreign architectures (multiarch), and
+# fetches their package lists where they are missing.
+enable_foreign_architectures() {
+    local arch added=0
+    for arch in "$@"; do
+        [[ "$arch" == "$(dpkg --print-architecture)" ]] && continue
+        if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+            echo "Adding the foreign architecture $arch"
+            as_root dpkg --add-architecture "$arch"
+            added=1
+        fi
+        # The lists lack an architecture added since the last update.
+        apt-cache show "libc6:$arch" >/dev/null 2>&1 || added=1
+    done
+    ((added == 0)) || apt_get_update
+}
+
+# Downloads the target's packages and unpacks them into ROOT (dpkg -x), outside
+# dpkg's own database: multiarch installs only target libraries of exactly the
+# build machine's version, which a target's package can lag behind, while
+# unpacked ones need no match and no root. Does nothing when ROOT already holds
+# the versions the package lists name.
+#   unpack_target_packages ARCH ROOT PACKAGE...
+unpack_target_packages() {
+    local arch=$1 root=$2
+    shift 2
+    local -a qualified=("${@/%/:$arch}")
+    local wanted
+    wanted=$(apt-get download --print-uris "${qualified[@]}" | awk '{print $2}' | sort)
+    if [[ -f "$root/.unpacked" && "$(cat "$root/.unpacked")" == "$wanted" ]]; then
+        return 0
+    fi
+    rm -rf "$root"
+    mkdir -p "$root/.debs"
+    # apt-get download needs no root; as root it would hand the download to the
+    # _apt user, which may not write here.
+    (cd "$root/.debs" && apt-get -qq -o APT::Sandbox::User="$(id -un)" download "${qualified[@]}")
+    local deb
+    for deb in "$root"/.debs/*.deb; do
+        dpkg -x "$deb" "$root"
+    done
+    rm -rf "$root/.debs"
+    echo "$wanted" >"$root/.unpacked"
+}
+
+# Installs the target's packages through multiarch, beside the build machine's
+# own. apt may upgrade a build machine library to the version the target's
+# package needs, but it must never remove a package for it: then this fails.
+#   install_target_packages PACKAGE:ARCH...
+install_target_packages() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
+    ((${#missing[@]} == 0)) && return 0
+    echo "Installing through multiarch: ${missing[*]}"
+    apt_get_update
+    apt_get install -y -qq --no-install-recommends --no-remove "${missing[@]}" >/dev/null
+}
+
+# Runs a command and records how long it took; print_step_times lists them.
+step_times=()
+timed_step() {
+    local name=$1 start=$SECONDS
+    shift
+    echo "== $name"
+    "$@"
+    step_times+=("$(printf '%5d s  %s' $((SECONDS - start)) "$name")")
+}
+
+print_step_times() {
+    echo "== Time of each step"
+    printf '%s\n' "${step_times[@]}"
+}
