@@ -93,9 +93,14 @@ timed_step "compare the files with the build machine's package" compare_files
 
 # The packaged program itself, emulated in a virtual X server, against the native
 # one when there is one. CROSSCOMPILING_EMULATOR is what the CTest tests use.
+# multiarch put the target's loader and C library where the emulated program
+# looks for them, so qemu needs no prefix (-L).
 emulator=$(sed -n 's/^VELMORA_QEMU_PROGRAM:FILEPATH=//p' "$build/CMakeCache.txt")
+runtime_dir=$(mktemp -d)
+trap 'rm -rf "$runtime_dir"' EXIT
 press() {
-    xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb "$@"
+    xvfb-run -a -s "-screen 0 1024x768x24" \
+        env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime_dir" "$@"
 }
 timed_step "typical press in the packaged $arch program under qemu" \
     press env CROSSCOMPILING_EMULATOR="$emulator" \

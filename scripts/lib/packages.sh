@@ -8,10 +8,16 @@
 apt_lock_wait_seconds=900
 
 missing_packages() {
-    local p status
+    local p arch native
+    native=$(dpkg --print-architecture)
     for p in "$@"; do
-        status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-        [[ "$status" == "install ok installed" ]] || echo "$p"
+        # A library may be installed for several architectures (multiarch): a
+        # name without ":ARCH" asks for the build machine's own, or for an
+        # architecture-independent package.
+        arch=$native
+        [[ "$p" != *:* ]] || arch=${p##*:}
+        dpkg-query -W -f='${Architecture} ${Status}\n' "$p" 2>/dev/null |
+            grep -qxE "($arch|all) install ok installed" || echo "$p"
     done
 }
 
