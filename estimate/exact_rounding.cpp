@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-// The uintmax_t conversions carry the 64-bit significands on every processor.
-#define MPFR_USE_INTMAX_T
 #include <mpfr.h>
 
 namespace velmora {
@@ -49,84 +47,147 @@ private:
     mpfr_flags_t flags_;
 };
 
+// A number of at most 64 bits of precision whose significand lives inside it,
+// through the library's custom interface: no heap allocation per value, and
+// values go in and out as their bits. The library keeps a significand as limbs,
+// least significant first, normalised so that the top bit of the last limb is
+// set, the bits below the precision clear; the value is 0.<significand> x 2^e.
 class Number {
 public:
-    explicit Number(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-    ~Number() { mpfr_clear(value_); }
+    explicit Number(mpfr_prec_t precision, bool negative = false) : precision_(precision) {
+        mpfr_custom_init(limbs_, precision);
+        mpfr_custom_init_set(value_, negative ? -MPFR_ZERO_KIND : MPFR_ZERO_KIND, 0, precision,
+                             limbs_);
+    }
+
+    // Exactly (-1)^negative x 0.<significand> x 2^exponent, where significand
+    // has its top bit set and no more significant bits than the precision.
+    Number(mpfr_prec_t precision, bool negative, std::uint64_t significand, mpfr_exp_t exponent)
+        : precision_(precision) {
+        mpfr_custom_init(limbs_, precision);
+        storeSignificand(significand);
+        mpfr_custom_init_set(value_, negative ? -MPFR_REGULAR_KIND : MPFR_REGULAR_KIND, exponent,
+                             precision, limbs_);
+    }
+
     Number(const Number&) = delete;
     Number& operator=(const Number&) = delete;
+
     mpfr_ptr get() { return value_; }
 
+    // The significand of a regular value, its top bit at bit 63.
+    std::uint64_t significand() const {
+        if constexpr (GMP_NUMB_BITS == 64) {
+            return limbs_[0];
+        } else if (precision_ <= 32) {
+            return static_cast<std::uint64_t>(limbs_[0]) << 32;
+        } else {
+            return (static_cast<std::uint64_t>(limbs_[1]) << 32) | limbs_[0];
+        }
+    }
+
 private:
+    static_assert(GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32, "limbs of 32 or 64 bits");
+    static constexpr int maxPrecision = 64;
+
+    void storeSignificand(std::uint64_t significand) {
+        if constexpr (GMP_NUMB_BITS == 64) {
+            limbs_[0] = significand;
+        } else if (precision_ <= 32) {
+            limbs_[0] = static_cast<mp_limb_t>(significand >> 32);
+        } else {
+            limbs_[1] = static_cast<mp_limb_t>(significand >> 32);
+            limbs_[0] = static_cast<mp_limb_t>(significand);
+        }
+    }
+
+    mpfr_prec_t precision_;
+    mp_limb_t limbs_[(maxPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS] = {};
     mpfr_t value_;
 };
 
-// The exact value of a single, read from its bits: mpfr_set_flt would pass it
-// through the floating-point unit, where a denormals-are-zero mode changes it.
-void setExact(mpfr_ptr target, float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    const std::uint32_t biasedExponent = (bits >> 23) & 0xff;
-    const std::uint32_t fraction = bits & 0x7fffff;
-    const bool negative = (bits >> 31) != 0;
-    if (biasedExponent == 0) {
-        mpfr_set_ui_2exp(target, fraction, -149, MPFR_RNDN);
-    } else {
-        mpfr_set_ui_2exp(target, fraction | 0x800000, static_cast<long>(biasedExponent) - 150,
-                         MPFR_RNDN);
+// A whole number m x 2^unitExponent as a Number: m moved up to the top bit.
+// Exact where m has no more significant bits than the precision.
+Number exactly(mpfr_prec_t precision, bool negative, std::uint64_t m, long unitExponent) {
+    if (m == 0) {
+        return Number(precision, negative);
     }
-    if (negative) {
-        mpfr_neg(target, target, MPFR_RNDN);
-    }
+    const int shift = std::countl_zero(m);
+    return Number(precision, negative, m << shift, unitExponent + 64 - shift);
 }
 
-void setExact(mpfr_ptr target, const Extended& value) {
-    mpfr_set_uj_2exp(target, value.significand, value.exponent, MPFR_RNDN);
-    if (value.negative) {
-        mpfr_neg(target, target, MPFR_RNDN);
+// The exact value of a single, read from its bits: mpfr_set_flt would pass it
+// through the floating-point unit, where a denormals-are-zero mode changes it.
+Number exactly(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const bool negative = (bits >> 31) != 0;
+    const auto biasedExponent = static_cast<long>((bits >> 23) & 0xff);
+    const std::uint32_t fraction = bits & 0x7fffff;
+    if (biasedExponent == 0) {
+        return exactly(singlePrecision, negative, fraction, -149);
     }
+    return exactly(singlePrecision, negative, fraction | 0x800000, biasedExponent - 150);
+}
+
+Number exactly(const Extended& value) {
+    return exactly(extendedPrecision, value.negative, value.significand, value.exponent);
 }
 
 // A value already rounded to extended precision and range, as an Extended.
-Extended toExtended(mpfr_ptr value) {
+Extended toExtended(Number& value) {
     Extended result;
-    result.negative = mpfr_signbit(value) != 0;
-    if (mpfr_zero_p(value)) {
+    result.negative = mpfr_signbit(value.get()) != 0;
+    if (mpfr_zero_p(value.get())) {
         return result;
     }
-    // Denormals sit at the least exponent with their significand shifted right.
-    const mpfr_exp_t exponent = mpfr_get_exp(value) - extendedPrecision;
-    result.exponent = static_cast<std::int32_t>(
-        exponent < Extended::minExponent ? Extended::minExponent : exponent);
-    Number significand(extendedPrecision);
-    mpfr_abs(significand.get(), value, MPFR_RNDN);
-    mpfr_mul_2si(significand.get(), significand.get(), -result.exponent, MPFR_RNDN); // exact
-    result.significand = mpfr_get_uj(significand.get(), MPFR_RNDZ);
+    result.significand = value.significand();
+    const mpfr_exp_t exponent = mpfr_get_exp(value.get()) - extendedPrecision;
+    if (exponent < Extended::minExponent) {
+        // A denormal sits at the least exponent with its significand shifted
+        // right; the bits shifted out are zero after subnormalising.
+        result.significand >>= Extended::minExponent - exponent;
+        result.exponent = Extended::minExponent;
+    } else {
+        result.exponent = static_cast<std::int32_t>(exponent);
+    }
     return result;
 }
 
 // A value already rounded to single precision and range, as a float built from
 // its bits (mpfr_get_flt would go through the floating-point unit).
-float toSingle(mpfr_ptr value) {
-    const std::uint32_t sign = mpfr_signbit(value) != 0 ? 0x80000000U : 0U;
-    if (mpfr_zero_p(value)) {
+float toSingle(Number& value) {
+    const std::uint32_t sign = mpfr_signbit(value.get()) != 0 ? 0x80000000U : 0U;
+    if (mpfr_zero_p(value.get())) {
         return std::bit_cast<float>(sign);
     }
-    const mpfr_exp_t biasedExponent = mpfr_get_exp(value) + 126;
-    Number magnitude(singlePrecision);
-    mpfr_abs(magnitude.get(), value, MPFR_RNDN);
-    std::uint32_t bits = 0;
-    if (biasedExponent <= 0) {
-        // A denormal: its bits are the value in units of 2^-149.
-        mpfr_mul_2si(magnitude.get(), magnitude.get(), 149, MPFR_RNDN);
-        bits = static_cast<std::uint32_t>(mpfr_get_ui(magnitude.get(), MPFR_RNDZ));
-    } else {
-        mpfr_mul_2si(magnitude.get(), magnitude.get(), singlePrecision - mpfr_get_exp(value),
-                     MPFR_RNDN);
-        const auto significand =
-            static_cast<std::uint32_t>(mpfr_get_ui(magnitude.get(), MPFR_RNDZ));
-        bits = (static_cast<std::uint32_t>(biasedExponent) << 23) | (significand & 0x7fffff);
+    // value = m x 2^(e - 24) with the 24-bit m's top bit set.
+    const auto m = static_cast<std::uint32_t>(value.significand() >> 40);
+    const mpfr_exp_t e = mpfr_get_exp(value.get());
+    if (e + 126 <= 0) {
+        // A denormal: its bits are the value in units of 2^-149, and the bits
+        // shifted out are zero after subnormalising.
+        return std::bit_cast<float>(sign | (m >> (-125 - e)));
     }
-    return std::bit_cast<float>(sign | bits);
+    return std::bit_cast<float>(sign | (static_cast<std::uint32_t>(e + 126) << 23) |
+                                (m & 0x7fffff));
+}
+
+// The single an extended value already is, where it is a normal single: it
+// needs no rounding, only its bits rearranged. Whole counts take this way.
+std::optional<float> exactSingle(const Extended& value) {
+    constexpr std::uint64_t droppedBits = (std::uint64_t{1} << 40) - 1;
+    if (value.isZero()) {
+        return std::bit_cast<float>(value.negative ? 0x80000000U : 0U);
+    }
+    // Normal singles are 2^23..2^24-1 times 2^-149..2^104, so with the 64-bit
+    // significand's 40 lowest bits clear, 2^-189..2^64.
+    if ((value.significand & droppedBits) != 0 || value.exponent < -189 || value.exponent > 64) {
+        return std::nullopt;
+    }
+    const auto biasedExponent = static_cast<std::uint32_t>(value.exponent + 189 + 1);
+    const auto fraction = static_cast<std::uint32_t>(value.significand >> 40) & 0x7fffff;
+    return std::bit_cast<float>((value.negative ? 0x80000000U : 0U) | (biasedExponent << 23) |
+                                fraction);
 }
 
 // The powers of ten that 64 bits hold exactly: 10^k = 5^k x 2^k with 5^27 < 2^63.
@@ -174,13 +235,12 @@ bool roundShortDecimal(mpfr_ptr result, std::string_view digits, std::int64_t ex
         integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
     }
     const int k = static_cast<int>(scale < 0 ? -scale : scale);
-    Number power(extendedPrecision);
-    mpfr_set_uj_2exp(power.get(), powerOfFive(k), k, MPFR_RNDN);
-    mpfr_set_uj(result, integer, MPFR_RNDN);
+    Number power = exactly(extendedPrecision, false, powerOfFive(k), k);
+    Number whole = exactly(extendedPrecision, false, integer, 0);
     if (scale < 0) {
-        mpfr_div(result, result, power.get(), MPFR_RNDN);
+        mpfr_div(result, whole.get(), power.get(), MPFR_RNDN);
     } else {
-        mpfr_mul(result, result, power.get(), MPFR_RNDN);
+        mpfr_mul(result, whole.get(), power.get(), MPFR_RNDN);
     }
     return true;
 }
@@ -214,13 +274,15 @@ std::optional<Extended> roundDecimalToExtended(bool negative, std::string_view d
     if (negative) {
         mpfr_neg(value.get(), value.get(), MPFR_RNDN);
     }
-    return toExtended(value.get());
+    return toExtended(value);
 }
 
 std::optional<float> roundToSingle(const Extended& value) {
+    if (const std::optional<float> single = exactSingle(value)) {
+        return single;
+    }
     LibraryStateScope state;
-    Number extended(extendedPrecision);
-    setExact(extended.get(), value);
+    Number extended = exactly(value);
     Number single(singlePrecision);
     int inexact = mpfr_set(single.get(), extended.get(), MPFR_RNDN);
     // Only now narrowed to the single range: the extended value may lie far
@@ -232,40 +294,34 @@ std::optional<float> roundToSingle(const Extended& value) {
     if (mpfr_inf_p(single.get())) {
         return std::nullopt;
     }
-    return toSingle(single.get());
+    return toSingle(single);
 }
 
 std::optional<Extended> scoreQuotient(float won, float draws, float games) {
     LibraryStateScope state;
+    Number twiceWon = exactly(won);
+    mpfr_mul_2ui(twiceWon.get(), twiceWon.get(), 1, MPFR_RNDN); // exact
     Number numerator(extendedPrecision);
-    Number term(extendedPrecision);
-    setExact(numerator.get(), won);
-    mpfr_mul_2ui(numerator.get(), numerator.get(), 1, MPFR_RNDN); // exact
-    setExact(term.get(), draws);
-    mpfr_add(numerator.get(), numerator.get(), term.get(), MPFR_RNDN);
+    mpfr_add(numerator.get(), twiceWon.get(), exactly(draws).get(), MPFR_RNDN);
     mpfr_mul_ui(numerator.get(), numerator.get(), 100, MPFR_RNDN);
 
-    Number denominator(extendedPrecision);
-    setExact(denominator.get(), games);
+    Number denominator = exactly(games);
     mpfr_mul_2ui(denominator.get(), denominator.get(), 1, MPFR_RNDN); // exact
     if (mpfr_zero_p(denominator.get())) {
         return std::nullopt;
     }
     // Counts are singles, so the quotient lies between about 2^-270 and 2^290:
     // neither denormal nor beyond the extended range.
-    mpfr_div(numerator.get(), numerator.get(), denominator.get(), MPFR_RNDN);
-    return toExtended(numerator.get());
+    Number quotient(extendedPrecision);
+    mpfr_div(quotient.get(), numerator.get(), denominator.get(), MPFR_RNDN);
+    return toExtended(quotient);
 }
 
 bool sumExceeds(float won, float draws, float games) {
     LibraryStateScope state;
     Number sum(extendedPrecision);
-    Number term(extendedPrecision);
-    setExact(sum.get(), won);
-    setExact(term.get(), draws);
-    mpfr_add(sum.get(), sum.get(), term.get(), MPFR_RNDN);
-    setExact(term.get(), games);
-    return mpfr_greater_p(sum.get(), term.get()) != 0;
+    mpfr_add(sum.get(), exactly(won).get(), exactly(draws).get(), MPFR_RNDN);
+    return mpfr_greater_p(sum.get(), exactly(games).get()) != 0;
 }
 
 } // namespace velmora

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         SingleCase{"HalfTheSmallestDenormalTiesToZero", exactly(0x1p-150), 0x00000000},
         SingleCase{"AboveHalfTheSmallestDenormal", exactly(0x1.000002p-150), 0x00000001},
         SingleCase{"DenormalTieToEven", exactly(0x3p-150), 0x00000002},
+        SingleCase{"DenormalJustAboveATie", exactly(0x1.40000002p-148), 0x00000003},
         SingleCase{"LargestDenormalRoundsUpToNormal", exactly(0x1.fffffffp-127), 0x00800000},
         SingleCase{"NegativeDenormal", exactly(-0x1p-149), 0x80000001},
         SingleCase{"SmallestExtendedDenormalIsZero", {true, 1, Extended::minExponent}, 0x80000000}),
