@@ -1,9 +1,11 @@
 // Checks the text -> number conversions against independent references: every
 // text is converted by StrToFloat and StrToInt and by the references, and both
-// must accept the same texts and give the same bits.
+// must accept the same texts and give the same bits; the x87 hardware is the
+// reference for the values, and for their store into single precision.
 //
 // Input: the decimal separator (see FuzzInput), then the text, byte for byte.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "estimate/conversions.h"
+#include "estimate/score.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "reference_conversions.h"
@@ -25,6 +28,19 @@ std::string describe(const velmora::Extended& value) {
     std::snprintf(text, sizeof text, "%s0x%016llx x 2^%d", value.negative ? "-" : "+",
                   static_cast<unsigned long long>(value.significand), value.exponent);
     return text;
+}
+
+// The count stored in single precision: the same bits as the hardware's
+// conversion, or an overflow fault exactly where the hardware would overflow.
+void checkStoreAsSingle(const velmora::Extended& ours, long double x87, const std::string& detail) {
+    const std::optional<std::uint32_t> expected = velmora::testing::x87ToSingle(x87);
+    std::optional<std::uint32_t> stored;
+    try {
+        stored = std::bit_cast<std::uint32_t>(velmora::storeAsSingle(ours));
+    } catch (const velmora::ArithmeticFault&) {
+    }
+    require(stored == expected,
+            "storeAsSingle rounds as the x87 does, and faults where it overflows", detail);
 }
 
 void checkStrToFloat(const std::string& text, char separator) {
@@ -43,6 +59,7 @@ void checkStrToFloat(const std::string& text, char separator) {
         const velmora::Extended x87 = velmora::testing::fromX87(*reference);
         require(*ours == x87, "StrToFloat rounds as the x87 strtold does",
                 detail + " ours " + describe(*ours) + " strtold " + describe(x87));
+        checkStoreAsSingle(*ours, *reference, detail);
     }
 }
 

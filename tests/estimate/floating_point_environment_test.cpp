@@ -49,6 +49,9 @@ protected:
             RecordingWindow reference(fields[0], fields[1], fields[2], fields[3]);
             runEvaluation(reference, DiffTable{}, '.');
 
+            // From a clean state again, so that nothing the reference run may
+            // have raised hides what this run raises.
+            std::fesetenv(FE_DFL_ENV);
             enterMode();
             const FloatingPointState before = currentFloatingPointState();
             RecordingWindow window(fields[0], fields[1], fields[2], fields[3]);

@@ -3,9 +3,12 @@
 // The x87 hardware as a second opinion: a long double on x86 with GCC or clang
 // is the 80-bit extended format that Extended holds portably.
 
+#include <bit>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "estimate/extended.h"
 
@@ -48,6 +51,21 @@ inline long double toX87(const Extended& value) {
     long double result = 0;
     std::memcpy(&result, bytes, sizeof result);
     return result;
+}
+
+// The bits of the hardware's conversion to single in its default mode; nothing
+// where the value rounds beyond the largest single, from 2^128 - 2^103 on
+// (converting such a value would be undefined).
+inline std::optional<std::uint32_t> x87ToSingle(long double value) {
+    constexpr long double overflowTie = 0x1p128L - 0x1p103L;
+    if (std::fabs(value) >= overflowTie) {
+        return std::nullopt;
+    }
+    if (std::fabs(value) > FLT_MAX) {
+        return std::bit_cast<std::uint32_t>(std::signbit(value) ? -FLT_MAX : FLT_MAX);
+    }
+    const volatile float single = static_cast<float>(value);
+    return std::bit_cast<std::uint32_t>(static_cast<float>(single));
 }
 
 } // namespace velmora::testing

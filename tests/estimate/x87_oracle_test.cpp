@@ -32,6 +32,7 @@ namespace {
 
 using testing::fromX87;
 using testing::toX87;
+using testing::x87ToSingle;
 
 // An arbitrary-precision integer, enough to write binary values out exactly.
 class BigInteger {
@@ -150,20 +151,6 @@ void expectSameAsStrtold(const std::string& text) {
     if (x87) {
         ASSERT_EQ(*ours, *x87) << shortened(text);
     }
-}
-
-// The hardware's conversion to single in its default mode; nothing where the
-// value rounds beyond the largest single (converting it would be undefined).
-std::optional<std::uint32_t> x87ToSingle(long double value) {
-    constexpr long double overflowTie = 0x1p128L - 0x1p103L;
-    if (std::fabs(value) >= overflowTie) {
-        return std::nullopt;
-    }
-    if (std::fabs(value) > FLT_MAX) {
-        return std::bit_cast<std::uint32_t>(std::signbit(value) ? -FLT_MAX : FLT_MAX);
-    }
-    const volatile float single = static_cast<float>(value);
-    return std::bit_cast<std::uint32_t>(static_cast<float>(single));
 }
 
 void expectSameSingleAsX87(const Extended& value) {
