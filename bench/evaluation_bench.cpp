@@ -1,7 +1,9 @@
 // Throughput of one evaluation run through the recording window, on the three
-// roads a press can take, and the cost of very long field texts.
+// roads a press can take, and the cost of very long field texts and of the
+// hardest decimal conversions.
 
 #include <benchmark/benchmark.h>
+#include <gmp.h>
 
 #include <array>
 #include <string>
@@ -66,6 +68,31 @@ void MebibyteOfBlanks(benchmark::State& state) {
     runPresses(state, {"20", "12", std::string(1 << 20, ' ') + "4", "1800"});
 }
 BENCHMARK(MebibyteOfBlanks)->Unit(benchmark::kMillisecond);
+
+// An exact tie between two extended values, 1 + 2^-64, followed by a mebibyte
+// of zeros and a last non-zero digit that decides the rounding.
+void MebibyteTieDecidedAtItsEnd(benchmark::State& state) {
+    runPresses(state, {"20",
+                       "1.0000000000000000000542101086242752217003726400434970855712890625" +
+                           std::string(1 << 20, '0') + "1",
+                       "4", "1800"});
+}
+BENCHMARK(MebibyteTieDecidedAtItsEnd)->Unit(benchmark::kMillisecond);
+
+// Half the smallest extended denormal, 2^-16446, written out exactly: 11,496
+// digits of 5^16446 times 10^-16446. It ties to zero, which a correctly
+// rounding conversion must find out by looking at every digit.
+void ElevenThousandDigitTieAtTheBottom(benchmark::State& state) {
+    mpz_t power;
+    mpz_init(power);
+    mpz_ui_pow_ui(power, 5, 16446);
+    std::string digits(mpz_sizeinbase(power, 10) + 2, '\0');
+    mpz_get_str(digits.data(), 10, power);
+    digits.resize(digits.find('\0'));
+    mpz_clear(power);
+    runPresses(state, {"20", digits + "e-16446", "4", "1800"});
+}
+BENCHMARK(ElevenThousandDigitTieAtTheBottom)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "estimate/single_order.h"
+
 namespace velmora {
 
 namespace {
@@ -23,14 +25,16 @@ constexpr std::array<StrengthStep, 8> strengthLadder = {{
 }};
 
 // The strength ladder is only climbed on enough games against a known rating.
+// Counts are compared on their bits (single_order.h), which leaves the
+// floating-point unit untouched.
 const char* evidenceOrStrengthLine(const RunValues& run) {
-    if (run.games < 5.0f) {
+    if (isLess(run.games, 5.0f)) {
         return "Not enough games for a meaningful comparison.";
     }
-    if (run.games < 10.0f) {
+    if (isLess(run.games, 10.0f)) {
         return "You need to play more games for a good elo estimate.";
     }
-    if (run.games < 20.0f) {
+    if (isLess(run.games, 20.0f)) {
         return "A few more games wouldn't hurt!";
     }
     if (run.opponent == 0) {
@@ -48,7 +52,7 @@ const char* evidenceOrStrengthLine(const RunValues& run) {
 }
 
 const char* choiceOfOpponentsLine(const RunValues& run) {
-    if (!(run.games > 5.0f)) {
+    if (!isLess(5.0f, run.games)) {
         return nullptr;
     }
     if (run.percent <= 10) {

@@ -1,8 +1,9 @@
 #include "estimate/conversions.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <optional>
+
+#include "estimate/exact_rounding.h"
 
 namespace velmora {
 
@@ -127,11 +128,10 @@ constexpr std::int64_t underflowExponent = -4952;
 
 } // namespace
 
-long double StrToFloat(std::string_view text, char decimalSeparator) {
+Extended StrToFloat(std::string_view text, char decimalSeparator) {
     DecimalParts parts = parseDecimal(text, decimalSeparator);
-    const long double zero = parts.negative ? -0.0L : 0.0L;
     if (parts.digits.empty() || parts.exponent < underflowExponent) {
-        return zero;
+        return Extended{parts.negative, 0, 0};
     }
     if (parts.exponent >= overflowExponent) {
         reject(text, "within the range of floating point values");
@@ -142,23 +142,12 @@ long double StrToFloat(std::string_view text, char decimalSeparator) {
         parts.digits.resize(significantDigitsKept);
         parts.digits.push_back('1');
     }
-
-    // The checked number, rewritten as "[-]<digits>e<exponent>": no separator,
-    // no blanks, nothing the C library's parser reads differently by locale.
-    const auto digitCount = static_cast<std::int64_t>(parts.digits.size());
-    std::string canonical;
-    canonical.reserve(parts.digits.size() + 16);
-    if (parts.negative) {
-        canonical.push_back('-');
-    }
-    canonical.append(parts.digits).push_back('e');
-    canonical.append(std::to_string(parts.exponent - digitCount));
-
-    const long double value = std::strtold(canonical.c_str(), nullptr);
-    if (std::isinf(value)) {
+    const std::optional<Extended> value =
+        roundDecimalToExtended(parts.negative, parts.digits, parts.exponent);
+    if (!value) {
         reject(text, "within the range of floating point values");
     }
-    return value;
+    return *value;
 }
 
 std::int32_t StrToInt(std::string_view text) {

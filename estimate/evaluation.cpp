@@ -5,7 +5,6 @@
 
 #include "estimate/advice.h"
 #include "estimate/conversions.h"
-#include "estimate/float_mode.h"
 #include "estimate/score.h"
 #include "estimate/verdict.h"
 
@@ -67,19 +66,18 @@ void evaluate(WindowOperations& window, const DiffTable& diffTable, char decimal
 } // namespace
 
 void runEvaluation(WindowOperations& window, const DiffTable& diffTable, char decimalSeparator) {
+    // Every rounding is the library's, never the floating-point unit's, so the
+    // caller's floating-point mode neither changes the lines nor is changed.
     bool failed = false;
-    {
-        FloatingPointModeScope floatingPointMode;
-        try {
-            evaluate(window, diffTable, decimalSeparator);
-        } catch (...) {
-            // Whatever went wrong, the user is asked for valid values; the
-            // exception's own text means nothing to them.
-            failed = true;
-        }
+    try {
+        evaluate(window, diffTable, decimalSeparator);
+    } catch (...) {
+        // Whatever went wrong, the user is asked for valid values; the
+        // exception's own text means nothing to them.
+        failed = true;
     }
-    // The box runs a modal loop of its own, so it gets the caller's floating-point
-    // environment back first.
+    // Shown outside the handler, so that the box's own modal loop runs with no
+    // exception in flight.
     if (failed) {
         window.ShowMessage("Please enter valid values!");
     }

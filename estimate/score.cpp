@@ -1,44 +1,40 @@
 #include "estimate/score.h"
 
-#include <cfloat>
-#include <cmath>
+#include "estimate/exact_rounding.h"
 
 namespace velmora {
 
-float storeAsSingle(long double value) {
-    // Half-way between FLT_MAX and 2^128 ties to the even 2^128, which is beyond
-    // single precision; anything below rounds to FLT_MAX or less.
-    constexpr long double overflowThreshold = 0x1p128L - 0x1p103L;
-    const long double magnitude = std::fabs(value);
-    if (magnitude >= overflowThreshold) {
+float storeAsSingle(const Extended& value) {
+    const std::optional<float> single = roundToSingle(value);
+    if (!single) {
         throw ArithmeticFault("count too large for single precision");
     }
-    if (magnitude > FLT_MAX) {
-        return std::signbit(value) ? -FLT_MAX : FLT_MAX;
-    }
-    return static_cast<float>(value);
+    return *single;
 }
 
 std::int32_t scorePercent(float won, float draws, float games) {
-    const long double numerator = (2.0L * won + draws) * 100.0L;
-    const long double denominator = 2.0L * games;
-    if (denominator == 0.0L) {
-        throw ArithmeticFault(numerator == 0.0L ? "0/0" : "division by zero");
+    const std::optional<Extended> quotient = scoreQuotient(won, draws, games);
+    if (!quotient) {
+        throw ArithmeticFault("division by zero");
     }
-    const long double quotient = numerator / denominator;
-
-    // Beyond 64 bits the x87 stores its "integer indefinite", 0x8000000000000000,
-    // whose low 32 bits are 0.
-    if (!(std::fabs(quotient) < 0x1p63L)) {
-        return 0;
-    }
-    const auto truncated = static_cast<std::int64_t>(quotient); // toward zero
-    const auto lowBits = static_cast<std::uint32_t>(static_cast<std::uint64_t>(truncated));
-    return static_cast<std::int32_t>(lowBits);
+    return truncateToLow32Bits(*quotient);
 }
 
 bool moreResultsThanGames(float won, float draws, float games) {
-    return static_cast<long double>(won) + draws > games;
+    return sumExceeds(won, draws, games);
+}
+
+std::int32_t truncateToLow32Bits(const Extended& value) {
+    // A normal significand has its top bit set, so an exponent of 0 or more
+    // means a magnitude of 2^63 or more; below -63 the magnitude is under 1.
+    if (value.exponent >= 0 || value.exponent <= -64) {
+        return 0;
+    }
+    std::uint64_t truncated = value.significand >> -value.exponent;
+    if (value.negative) {
+        truncated = ~truncated + 1; // two's complement, in unsigned arithmetic
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(truncated));
 }
 
 } // namespace velmora

@@ -11,15 +11,18 @@ void enterCallerMode(std::uint8_t mode) {
     std::fesetenv(FE_DFL_ENV);
     std::fesetround(roundings[mode & 3]);
     if ((mode & 4) != 0) {
-        testing::setX87PrecisionTo24Bits();
+        testing::narrowPrecision();
     }
     if ((mode & 8) != 0) {
-        std::feraiseexcept(FE_INEXACT | FE_UNDERFLOW);
+        std::feraiseexcept(testing::stickyFlags);
+    }
+    if ((mode & 128) != 0) {
+        testing::flushDenormals();
     }
     // Unmasked last, and only exceptions whose flags are clear, so that nothing
     // traps before the run.
     if ((mode & 64) != 0) {
-        feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+        testing::unmaskFaults();
     }
 }
 

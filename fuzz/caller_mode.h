@@ -10,7 +10,8 @@ namespace velmora::fuzzing {
 //   bit 2     x87 significand narrowed to 24 bits
 //   bit 3     sticky flags "inexact" and "underflow" already raised
 //   bit 6     invalid operation, division by zero and overflow unmasked (trapping)
-// Bits 4, 5 and 7 are unused, so the digit '0' (0x30) stands for the default mode.
+//   bit 7     denormals flushed to zero (SSE flush-to-zero and denormals-are-zero)
+// Bits 4 and 5 are unused, so the digit '0' (0x30) stands for the default mode.
 void enterCallerMode(std::uint8_t mode);
 
 // Back to the default environment, where the checks themselves run.

@@ -1,41 +1,50 @@
 // Checks the text -> number conversions against independent references: every
 // text is converted by StrToFloat and StrToInt and by the references, and both
-// must accept the same texts and give the same bits.
+// must accept the same texts and give the same bits; the x87 hardware is the
+// reference for the values, and for their store into single precision.
 //
 // Input: the decimal separator (see FuzzInput), then the text, byte for byte.
 
-#include <cmath>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 
 #include "estimate/conversions.h"
+#include "estimate/score.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "reference_conversions.h"
+#include "x87_extended.h"
 
 namespace {
 
 using namespace velmora::fuzzing;
 
-// The 80 bits of an x87 extended value (the rest of a long double is padding).
-std::string bitsOf(long double value) {
-    unsigned char bytes[10];
-    std::memcpy(bytes, &value, sizeof bytes);
-    std::string hex;
-    for (int i = 9; i >= 0; --i) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02x", bytes[i]);
-        hex += digits;
+std::string describe(const velmora::Extended& value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s0x%016llx x 2^%d", value.negative ? "-" : "+",
+                  static_cast<unsigned long long>(value.significand), value.exponent);
+    return text;
+}
+
+// The count stored in single precision: the same bits as the hardware's
+// conversion, or an overflow fault exactly where the hardware would overflow.
+void checkStoreAsSingle(const velmora::Extended& ours, long double x87, const std::string& detail) {
+    const std::optional<std::uint32_t> expected = velmora::testing::x87ToSingle(x87);
+    std::optional<std::uint32_t> stored;
+    try {
+        stored = std::bit_cast<std::uint32_t>(velmora::storeAsSingle(ours));
+    } catch (const velmora::ArithmeticFault&) {
     }
-    return hex;
+    require(stored == expected,
+            "storeAsSingle rounds as the x87 does, and faults where it overflows", detail);
 }
 
 void checkStrToFloat(const std::string& text, char separator) {
-    std::optional<long double> ours;
+    std::optional<velmora::Extended> ours;
     try {
         ours = velmora::StrToFloat(text, separator);
     } catch (const velmora::ConversionError&) {
@@ -47,9 +56,10 @@ void checkStrToFloat(const std::string& text, char separator) {
                  : "StrToFloat accepts every documented form within range",
             detail);
     if (ours) {
-        require(std::isfinite(*ours), "StrToFloat gives finite values", detail);
-        require(bitsOf(*ours) == bitsOf(*reference), "StrToFloat rounds as strtold does",
-                detail + " ours " + bitsOf(*ours) + " strtold " + bitsOf(*reference));
+        const velmora::Extended x87 = velmora::testing::fromX87(*reference);
+        require(*ours == x87, "StrToFloat rounds as the x87 strtold does",
+                detail + " ours " + describe(*ours) + " strtold " + describe(x87));
+        checkStoreAsSingle(*ours, *reference, detail);
     }
 }
 

@@ -1,10 +1,12 @@
-# Builds the rating logic with nothing but the compiler and the standard library,
-# links it to a small program that runs one evaluation, and runs that.
+# Builds the rating logic with nothing but the compiler, the standard library and
+# MPFR (with the GMP it needs), links it to a small program that runs one
+# evaluation, and runs that.
 file(GLOB sources ${SOURCE_DIR}/estimate/*.cpp)
 file(MAKE_DIRECTORY ${WORK_DIR})
 execute_process(
     COMMAND ${CXX} -std=c++20 -Wall -Wextra -Wpedantic -Werror -I${SOURCE_DIR} ${sources}
             ${SOURCE_DIR}/tests/estimate/standalone_main.cpp -o ${WORK_DIR}/standalone
+            -lmpfr -lgmp
     RESULT_VARIABLE built)
 if(NOT built EQUAL 0)
     message(FATAL_ERROR "the rating logic does not build on its own")

@@ -1,26 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "estimate/conversions.h"
+#include "extended_values.h"
 
 namespace velmora {
 namespace {
 
 using namespace std::string_literals;
+using testing::exactly;
 
 struct FloatCase {
     std::string text;
     char separator;
-    std::optional<long double> value; // empty: the text is rejected
+    std::optional<Extended> value; // empty: the text is rejected
 };
 
 void PrintTo(const FloatCase& c, std::ostream* os) {
-    *os << '"' << c.text << "\" sep '" << c.separator << "'";
+    *os << '"' << c.text.substr(0, 80) << "\" sep '" << c.separator << "'";
 }
 
 class StrToFloatGrammar : public ::testing::TestWithParam<FloatCase> {};
@@ -31,9 +33,7 @@ TEST_P(StrToFloatGrammar, AcceptsExactlyItsFormsAndRoundsCorrectly) {
         EXPECT_THROW(StrToFloat(c.text, c.separator), ConversionError);
         return;
     }
-    const long double got = StrToFloat(c.text, c.separator);
-    EXPECT_EQ(got, *c.value);
-    EXPECT_EQ(std::signbit(got), std::signbit(*c.value));
+    EXPECT_EQ(StrToFloat(c.text, c.separator), *c.value); // sign of zero included
 }
 
 // 1 + 2^-64: exactly half-way between 1 and the next extended value.
@@ -42,23 +42,30 @@ const std::string halfWayAboveOne =
 
 INSTANTIATE_TEST_SUITE_P(
     Accepted, StrToFloatGrammar,
-    ::testing::Values(
-        FloatCase{"12", '.', 12.0L}, FloatCase{"  12  ", '.', 12.0L}, FloatCase{"+1.5", '.', 1.5L},
-        FloatCase{"-1.5", '.', -1.5L}, FloatCase{"1.", '.', 1.0L}, FloatCase{".5", '.', 0.5L},
-        FloatCase{".", '.', 0.0L}, FloatCase{"-.", '.', -0.0L}, FloatCase{"-0", '.', -0.0L},
-        FloatCase{"007", '.', 7.0L}, FloatCase{"0.1", '.', 0.1L}, FloatCase{"0.9", '.', 0.9L},
-        FloatCase{"1e3", '.', 1000.0L}, FloatCase{"1E-2", '.', 0.01L},
-        FloatCase{"2.5e+1", '.', 25.0L}, FloatCase{"1e", '.', 1.0L}, FloatCase{"1e+", '.', 1.0L},
-        FloatCase{"1e- ", '.', 1.0L}, FloatCase{".e7", '.', 0.0L}, FloatCase{"1,5", ',', 1.5L},
-        FloatCase{"1.18973149535723176502e+4932", '.', LDBL_MAX},
-        FloatCase{"1e-4940", '.', 1e-4940L}, // a denormal
-        FloatCase{"1e-5000", '.', 0.0L}, FloatCase{"1e-999999999999999999999", '.', 0.0L},
-        FloatCase{"0." + std::string(100000, '0') + "1e100005", '.', 1e4L},
-        // ties to even at the half-way point, but a non-zero digit far beyond
-        // every digit a half-way point can have still tips the rounding upward
-        FloatCase{halfWayAboveOne, '.', 1.0L},
-        FloatCase{halfWayAboveOne + std::string(20000, '0') + "1", '.',
-                  std::nextafter(1.0L, 2.0L)}));
+    ::testing::Values(FloatCase{"12", '.', exactly(12.0)}, FloatCase{"  12  ", '.', exactly(12.0)},
+                      FloatCase{"+1.5", '.', exactly(1.5)}, FloatCase{"-1.5", '.', exactly(-1.5)},
+                      FloatCase{"1.", '.', exactly(1.0)}, FloatCase{".5", '.', exactly(0.5)},
+                      FloatCase{".", '.', exactly(0.0)}, FloatCase{"-.", '.', exactly(-0.0)},
+                      FloatCase{"-0", '.', exactly(-0.0)}, FloatCase{"007", '.', exactly(7.0)},
+                      FloatCase{"0.1", '.', Extended{false, 0xcccccccccccccccd, -67}},
+                      FloatCase{"0.9", '.', Extended{false, 0xe666666666666666, -64}},
+                      FloatCase{"1e3", '.', exactly(1000.0)},
+                      FloatCase{"1E-2", '.', Extended{false, 0xa3d70a3d70a3d70a, -70}},
+                      FloatCase{"2.5e+1", '.', exactly(25.0)}, FloatCase{"1e", '.', exactly(1.0)},
+                      FloatCase{"1e+", '.', exactly(1.0)}, FloatCase{"1e- ", '.', exactly(1.0)},
+                      FloatCase{".e7", '.', exactly(0.0)}, FloatCase{"1,5", ',', exactly(1.5)},
+                      FloatCase{"1.18973149535723176502e+4932", '.',
+                                Extended{false, 0xffffffffffffffff, Extended::maxExponent}},
+                      FloatCase{"1e-4940", '.',
+                                Extended{false, 0x663278e62, Extended::minExponent}}, // a denormal
+                      FloatCase{"1e-5000", '.', exactly(0.0)},
+                      FloatCase{"1e-999999999999999999999", '.', exactly(0.0)},
+                      FloatCase{"0." + std::string(100000, '0') + "1e100005", '.', exactly(1e4)},
+                      // ties to even at the half-way point, but a non-zero digit far beyond
+                      // every digit a half-way point can have still tips the rounding upward
+                      FloatCase{halfWayAboveOne, '.', exactly(1.0)},
+                      FloatCase{halfWayAboveOne + std::string(20000, '0') + "1", '.',
+                                Extended{false, 0x8000000000000001, -63}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, StrToFloatGrammar,

@@ -1,0 +1,389 @@
+// The x87 floating-point unit as an oracle: on x86 the library-rounded results
+// must be the very bits the hardware gives in its default mode (round to
+// nearest, 64-bit significand): strtold for decimal -> extended, the hardware
+// conversion for extended -> single, x87 arithmetic and fisttp for the score.
+// The cases are the hard ones: exact decimal midpoints and their neighbours far
+// down the digits, double rounding into single, the ends of both ranges, texts
+// of more than 10,000 digits, sums decided by the 64th bit and quotients on
+// whole per cents and around 2^63.
+
+#include <gtest/gtest.h>
+
+#include <gmp.h>
+
+#include <bit>
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "estimate/conversions.h"
+#include "estimate/score.h"
+#include "extended_values.h"
+#include "x87_extended.h"
+
+namespace velmora {
+namespace {
+
+using testing::fromX87;
+using testing::toX87;
+using testing::x87ToSingle;
+
+// An arbitrary-precision integer, enough to write binary values out exactly.
+class BigInteger {
+public:
+    BigInteger() { mpz_init(value_); }
+    explicit BigInteger(std::uint64_t value) : BigInteger() {
+        mpz_import(value_, 1, 1, sizeof value, 0, 0, &value);
+    }
+    BigInteger(const BigInteger& other) : BigInteger() { mpz_set(value_, other.value_); }
+    BigInteger& operator=(const BigInteger& other) {
+        mpz_set(value_, other.value_);
+        return *this;
+    }
+    ~BigInteger() { mpz_clear(value_); }
+    mpz_ptr get() { return value_; }
+    mpz_srcptr get() const { return value_; }
+    std::string decimal() const {
+        std::string text(mpz_sizeinbase(value_, 10) + 2, '\0');
+        mpz_get_str(text.data(), 10, value_);
+        text.resize(text.find('\0'));
+        return text;
+    }
+
+private:
+    mpz_t value_;
+};
+
+// A decimal text D x 10^exponent10, with D a whole number.
+struct DecimalText {
+    bool negative = false;
+    BigInteger digits;
+    long exponent10 = 0;
+
+    std::string text() const {
+        return (negative ? "-" : "") + digits.decimal() + "e" + std::to_string(exponent10);
+    }
+};
+
+// (-1)^negative x integer x 2^exponent2, exactly, as a decimal text: 2^-k is
+// 5^k x 10^-k.
+DecimalText exactDecimal(bool negative, const BigInteger& integer, long exponent2) {
+    DecimalText result;
+    result.negative = negative;
+    result.digits = integer;
+    if (exponent2 >= 0) {
+        mpz_mul_2exp(result.digits.get(), result.digits.get(),
+                     static_cast<unsigned long>(exponent2));
+    } else {
+        BigInteger power;
+        mpz_ui_pow_ui(power.get(), 5, static_cast<unsigned long>(-exponent2));
+        mpz_mul(result.digits.get(), result.digits.get(), power.get());
+        result.exponent10 = exponent2;
+    }
+    return result;
+}
+
+// The half-way point between the extended value significand x 2^exponent2 and
+// the next one up.
+DecimalText midpointAbove(bool negative, std::uint64_t significand, long exponent2) {
+    BigInteger twice(significand);
+    mpz_mul_2exp(twice.get(), twice.get(), 1);
+    mpz_add_ui(twice.get(), twice.get(), 1);
+    return exactDecimal(negative, twice, exponent2 - 1);
+}
+
+// The same number moved by one unit in its significant digit number position
+// (counted from 1), with zeros appended first where it has fewer digits.
+DecimalText nudged(const DecimalText& number, std::size_t position, bool up) {
+    DecimalText result = number;
+    const std::size_t digitCount = number.digits.decimal().size();
+    if (position > digitCount) {
+        BigInteger scale;
+        mpz_ui_pow_ui(scale.get(), 10, position - digitCount);
+        mpz_mul(result.digits.get(), result.digits.get(), scale.get());
+        result.exponent10 -= static_cast<long>(position - digitCount);
+    }
+    BigInteger unit;
+    mpz_ui_pow_ui(unit.get(), 10, position > digitCount ? 0 : digitCount - position);
+    if (up) {
+        mpz_add(result.digits.get(), result.digits.get(), unit.get());
+    } else {
+        mpz_sub(result.digits.get(), result.digits.get(), unit.get());
+    }
+    return result;
+}
+
+// strtold, the x87's own decimal conversion; nothing where it overflows.
+std::optional<Extended> x87FromText(const std::string& text) {
+    const long double value = std::strtold(text.c_str(), nullptr);
+    if (std::isinf(value)) {
+        return std::nullopt;
+    }
+    return fromX87(value);
+}
+
+std::optional<Extended> oursFromText(const std::string& text) {
+    try {
+        return StrToFloat(text, '.');
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+std::string shortened(const std::string& text) {
+    return text.size() <= 120 ? text
+                              : text.substr(0, 60) + "...(" + std::to_string(text.size()) +
+                                    " chars)..." + text.substr(text.size() - 40);
+}
+
+// The text converts to the same extended value as strtold gives, or both reject
+// it as beyond the range.
+void expectSameAsStrtold(const std::string& text) {
+    const std::optional<Extended> x87 = x87FromText(text);
+    const std::optional<Extended> ours = oursFromText(text);
+    ASSERT_EQ(ours.has_value(), x87.has_value()) << shortened(text);
+    if (x87) {
+        ASSERT_EQ(*ours, *x87) << shortened(text);
+    }
+}
+
+void expectSameSingleAsX87(const Extended& value) {
+    const std::optional<std::uint32_t> x87 = x87ToSingle(toX87(value));
+    if (!x87) {
+        ASSERT_THROW(storeAsSingle(value), ArithmeticFault) << ::testing::PrintToString(value);
+        return;
+    }
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(storeAsSingle(value)), *x87)
+        << ::testing::PrintToString(value);
+}
+
+class X87Oracle : public ::testing::Test {
+protected:
+    void SetUp() override { std::fesetenv(FE_DFL_ENV); }
+
+    std::mt19937_64 random{20261215};
+
+    std::uint64_t anySignificand() { return random() | (std::uint64_t{1} << 63); }
+    bool anySign() { return (random() & 1) != 0; }
+    long anyIn(long low, long high) {
+        return std::uniform_int_distribution<long>(low, high)(random);
+    }
+    // Exponents spread over the whole range, with more near both ends and near 1.
+    long anyExponent() {
+        switch (random() % 4) {
+        case 0:
+            return anyIn(Extended::minExponent, Extended::minExponent + 200);
+        case 1:
+            return anyIn(Extended::maxExponent - 200, Extended::maxExponent);
+        case 2:
+            return anyIn(-200, 200);
+        default:
+            return anyIn(Extended::minExponent, Extended::maxExponent);
+        }
+    }
+};
+
+TEST_F(X87Oracle, DecimalMidpointsAndTheirNeighboursFarDownTheDigits) {
+    struct Value {
+        std::uint64_t significand;
+        long exponent;
+    };
+    // The ends of the range first: half the smallest denormal, the largest
+    // denormal, the smallest normal, the largest value (whose upper midpoint
+    // overflows), then values anywhere.
+    std::vector<Value> values = {{0, Extended::minExponent},
+                                 {1, Extended::minExponent},
+                                 {(std::uint64_t{1} << 63) - 1, Extended::minExponent},
+                                 {std::uint64_t{1} << 63, Extended::minExponent},
+                                 {~std::uint64_t{0}, Extended::maxExponent},
+                                 {~std::uint64_t{0} - 1, Extended::maxExponent},
+                                 {std::uint64_t{1} << 63, -63},
+                                 {(std::uint64_t{1} << 63) + 1, -63}};
+    for (int i = 0; i < 150; ++i) {
+        const long exponent = anyExponent();
+        values.push_back(
+            {exponent == Extended::minExponent ? random() >> 1 : anySignificand(), exponent});
+    }
+    const std::size_t positions[] = {20, 21, 25, 40, 100, 1000, 5000, 11999, 12000, 12001, 12500};
+    for (const Value& value : values) {
+        const DecimalText midpoint = midpointAbove(anySign(), value.significand, value.exponent);
+        expectSameAsStrtold(midpoint.text());
+        for (std::size_t position : positions) {
+            expectSameAsStrtold(nudged(midpoint, position, true).text());
+            expectSameAsStrtold(nudged(midpoint, position, false).text());
+        }
+        const auto randomPosition = static_cast<std::size_t>(anyIn(20, 12000));
+        expectSameAsStrtold(nudged(midpoint, randomPosition, anySign()).text());
+    }
+}
+
+TEST_F(X87Oracle, TextsOfMoreThanTenThousandDigits) {
+    for (int i = 0; i < 60; ++i) {
+        std::string digits(static_cast<std::size_t>(anyIn(10'000, 13'000)), '0');
+        for (char& digit : digits) {
+            digit = static_cast<char>('0' + random() % 10);
+        }
+        digits[0] = static_cast<char>('1' + random() % 9);
+        // Decimal exponents near both ends of the range and in the middle.
+        const long places[] = {anyIn(-4960, -4940), anyIn(4925, 4935), anyIn(-40, 40)};
+        const long exponent10 = places[random() % 3] - static_cast<long>(digits.size());
+        expectSameAsStrtold((anySign() ? "-" : "") + digits + "e" + std::to_string(exponent10));
+    }
+}
+
+// Decimal texts that extended rounds exactly onto the half-way point between
+// two singles: the second rounding must then tie to even, where a single direct
+// rounding would not.
+TEST_F(X87Oracle, DoubleRoundingThroughExtendedIntoSingle) {
+    for (int i = 0; i < 400; ++i) {
+        // A single midpoint: 25 significant bits anywhere in the normal range,
+        // or fewer between the denormals.
+        const bool denormal = random() % 4 == 0;
+        const long exponent2 = denormal ? -150 : anyIn(-150, 127 - 24);
+        const std::uint64_t odd = (random() & 0xffffff) | (denormal ? 0 : 0x1000000) | 1;
+        const bool negative = anySign();
+        const BigInteger midpoint(odd << 39); // 64 bits: 25 used, 39 zero
+        const long scaled = exponent2 - 39;
+        BigInteger below(midpoint), above(midpoint);
+        mpz_mul_2exp(below.get(), below.get(), 2);
+        mpz_sub_ui(below.get(), below.get(), 1); // a quarter extended unit below
+        mpz_mul_2exp(above.get(), above.get(), 2);
+        mpz_add_ui(above.get(), above.get(), 1);
+        for (const DecimalText& text :
+             {exactDecimal(negative, midpoint, scaled), exactDecimal(negative, below, scaled - 2),
+              exactDecimal(negative, above, scaled - 2)}) {
+            const std::string written = text.text();
+            expectSameAsStrtold(written);
+            const std::optional<Extended> extended = oursFromText(written);
+            ASSERT_TRUE(extended.has_value()) << written;
+            expectSameSingleAsX87(*extended);
+        }
+    }
+}
+
+TEST_F(X87Oracle, ExtendedToSingleAcrossTheWholeRange) {
+    std::vector<Extended> values = {
+        {false, 0xffffff8000000000, 64},       // 2^128 - 2^103: the overflow tie
+        {true, 0xffffff7fffffffff, 64},        // just below it
+        {false, std::uint64_t{1} << 63, -213}, // half the smallest single denormal
+        {false, (std::uint64_t{1} << 63) + 1, -213},
+        {false, 1, Extended::minExponent},
+        {true, ~std::uint64_t{0}, Extended::maxExponent}};
+    for (int i = 0; i < 20'000; ++i) {
+        const long exponent = i % 2 == 0 ? anyIn(-149 - 64 - 3, 128 - 63 + 3) : anyExponent();
+        std::uint64_t significand = anySignificand();
+        // Often exactly on or next to a single midpoint: bit 39 set, the rest clear.
+        if (i % 3 == 0) {
+            significand = (significand & ~((std::uint64_t{1} << 40) - 1)) |
+                          (std::uint64_t{1} << 39) | (random() % 3 == 0 ? 1 : 0);
+        }
+        if (exponent == Extended::minExponent) {
+            significand >>= 1;
+        }
+        values.push_back({anySign(), significand, static_cast<std::int32_t>(exponent)});
+    }
+    for (const Extended& value : values) {
+        expectSameSingleAsX87(value);
+    }
+}
+
+// The x87 truncation, as fisttp stores it: toward zero, and the "integer
+// indefinite" 0x8000000000000000 for magnitudes of 2^63 or more.
+std::int64_t x87Truncate(long double value) {
+    std::int64_t result = 0;
+    __asm__("fisttpll %0" : "=m"(result) : "t"(value) : "st");
+    return result;
+}
+
+struct Counts {
+    float won;
+    float draws;
+    float games;
+};
+
+void expectSameScoreAsX87(const Counts& c) {
+    const long double numerator = (2.0L * c.won + c.draws) * 100.0L;
+    const long double denominator = 2.0L * c.games;
+    const std::string counts = ::testing::PrintToString(c.won) + " " +
+                               ::testing::PrintToString(c.draws) + " " +
+                               ::testing::PrintToString(c.games);
+    ASSERT_EQ(moreResultsThanGames(c.won, c.draws, c.games),
+              static_cast<long double>(c.won) + c.draws > c.games)
+        << counts;
+    if (denominator == 0.0L) {
+        ASSERT_THROW(scorePercent(c.won, c.draws, c.games), ArithmeticFault) << counts;
+        return;
+    }
+    const std::uint64_t truncated =
+        static_cast<std::uint64_t>(x87Truncate(numerator / denominator));
+    ASSERT_EQ(scorePercent(c.won, c.draws, c.games),
+              static_cast<std::int32_t>(static_cast<std::uint32_t>(truncated)))
+        << counts;
+}
+
+class X87ScoreOracle : public X87Oracle {
+protected:
+    float anyFloat() {
+        float value = 0;
+        do {
+            value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        } while (!std::isfinite(value));
+        return value;
+    }
+    float nudge(float value, int ulps) {
+        for (; ulps > 0; --ulps) {
+            value = std::nextafter(value, INFINITY);
+        }
+        for (; ulps < 0; ++ulps) {
+            value = std::nextafter(value, -INFINITY);
+        }
+        return value;
+    }
+};
+
+TEST_F(X87ScoreOracle, AnyCounts) {
+    for (int i = 0; i < 50'000; ++i) {
+        expectSameScoreAsX87({anyFloat(), anyFloat(), anyFloat()});
+        expectSameScoreAsX87({anyFloat(), 0.0f, anyFloat()});
+    }
+}
+
+// Won and draws that sum to just above, on or just below games only at the
+// 64th bit.
+TEST_F(X87ScoreOracle, SumsDecidedByTheSixtyFourthBit) {
+    for (int i = 0; i < 5'000; ++i) {
+        const int scale = static_cast<int>(anyIn(-60, 100));
+        const float won = std::ldexp(1.0f + static_cast<float>(random() % 1000) / 1024.0f, scale);
+        const float tiny = std::ldexp(1.0f, scale - static_cast<int>(anyIn(60, 66)));
+        expectSameScoreAsX87({won, tiny, won});
+        expectSameScoreAsX87({won, tiny, nudge(won, 1)});
+        expectSameScoreAsX87({won, -tiny, won});
+        expectSameScoreAsX87({won, 3 * tiny, won});
+    }
+}
+
+// Quotients within a few units of a whole per cent, and around +-2^63.
+TEST_F(X87ScoreOracle, QuotientsOnWholePerCentsAndAroundTwoToTheSixtyThree) {
+    for (int i = 0; i < 20'000; ++i) {
+        const float games = static_cast<float>(anyIn(1, 5000)) / (random() % 2 == 0 ? 1.0f : 8.0f);
+        const auto perCent = static_cast<float>(anyIn(0, 100));
+        const float won = perCent * games / 100.0f;
+        const float draws = random() % 4 == 0 ? nudge(0.0f, static_cast<int>(anyIn(1, 3))) : 0.0f;
+        expectSameScoreAsX87({nudge(won, static_cast<int>(anyIn(-3, 3))), draws, games});
+
+        const float smallGames = std::ldexp(1.0f, static_cast<int>(anyIn(-149, -100)));
+        const float huge = std::ldexp(smallGames, 63) / 100.0f;
+        const bool negative = anySign();
+        expectSameScoreAsX87(
+            {nudge(negative ? -huge : huge, static_cast<int>(anyIn(-2, 2))), 0.0f, smallGames});
+    }
+}
+
+} // namespace
+} // namespace velmora
