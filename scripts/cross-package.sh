@@ -10,6 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/cross.sh
+runtime_dir=$(mktemp -d)
+trap 'rm -rf "$runtime_dir"; print_step_times' EXIT
 
 arch=${1:-arm64}
 case "$arch" in
@@ -91,13 +93,10 @@ compare_files() {
 timed_step "build the build machine's package" native_package
 timed_step "compare the files with the build machine's package" compare_files
 
-# The packaged program itself, emulated in a virtual X server, against the native
-# one when there is one. CROSSCOMPILING_EMULATOR is what the CTest tests use.
-# multiarch put the target's loader and C library where the emulated program
-# looks for them, so qemu needs no prefix (-L).
+# The packaged program itself, emulated in a virtual X server, then the build
+# machine's for its start-up time. multiarch put the target's loader and C
+# library where the emulated program looks for them, so qemu needs no prefix (-L).
 emulator=$(sed -n 's/^VELMORA_QEMU_PROGRAM:FILEPATH=//p' "$build/CMakeCache.txt")
-runtime_dir=$(mktemp -d)
-trap 'rm -rf "$runtime_dir"' EXIT
 press() {
     xvfb-run -a -s "-screen 0 1024x768x24" \
         env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime_dir" "$@"
@@ -109,4 +108,3 @@ native=build-package/ui/velmora
 timed_step "the same press in the build machine's program" \
     press sh tests/ui/typical_press.sh "$native"
 
-print_step_times

@@ -12,6 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/cross.sh
+trap print_step_times EXIT
 
 if (($# > 0)); then
     triples=("$@")
@@ -38,6 +39,12 @@ timed_step "add the package lists of ${arches[*]}" enable_foreign_architectures 
 
 jobs=$(nproc)
 ((jobs <= 2)) || jobs=2
+# A failing test does not stop the other processors' runs; the script fails at
+# the end.
+failed=()
+run_tests() {
+    ctest --test-dir "$2" --output-on-failure --parallel "$jobs" || failed+=("$1")
+}
 for i in "${!triples[@]}"; do
     triple=${triples[$i]}
     arch=${arches[$i]}
@@ -51,7 +58,10 @@ for i in "${!triples[@]}"; do
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_UI=OFF \
         -DCMAKE_EXE_LINKER_FLAGS=-static
     timed_step "$triple: build" cmake --build "$build" --parallel "$jobs"
-    timed_step "$triple: run the tests under qemu" \
-        ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+    timed_step "$triple: run the tests under qemu" run_tests "$triple" "$build"
 done
-print_step_times
+if ((${#failed[@]} > 0)); then
+    echo "Tests failed on: ${failed[*]}" >&2
+    exit 1
+fi
+echo "Every logic test passed on: ${triples[*]}"

@@ -18,7 +18,7 @@ enable_foreign_architectures() {
             added=1
         fi
         # The lists lack an architecture added since the last update.
-        apt-cache show "libc6:$arch" >/dev/null 2>&1 || added=1
+        compgen -G "/var/lib/apt/lists/*_binary-${arch}_Packages*" >/dev/null || added=1
     done
     ((added == 0)) || apt_get_update
 }
@@ -64,17 +64,23 @@ install_target_packages() {
     apt_get install -y -qq --no-install-recommends --no-remove "${missing[@]}" >/dev/null
 }
 
-# Runs a command and records how long it took; print_step_times lists them.
+# Runs a command and records how long it took. A failing command ends the script
+# as any other (errexit); print_step_times, run on exit, then names the step.
+#   timed_step NAME COMMAND...
 step_times=()
+current_step=
 timed_step() {
-    local name=$1 start=$SECONDS
+    local start=$SECONDS
+    current_step=$1
     shift
-    echo "== $name"
+    echo "== $current_step"
     "$@"
-    step_times+=("$(printf '%5d s  %s' $((SECONDS - start)) "$name")")
+    step_times+=("$(printf '%5d s  %s' $((SECONDS - start)) "$current_step")")
+    current_step=
 }
 
 print_step_times() {
     echo "== Time of each step"
-    printf '%s\n' "${step_times[@]}"
+    ((${#step_times[@]} == 0)) || printf '%s\n' "${step_times[@]}"
+    [[ -z "$current_step" ]] || echo "failed: $current_step"
 }

@@ -6,7 +6,7 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 execute_process(
     COMMAND ${CXX} -std=c++20 -Wall -Wextra -Wpedantic -Werror -I${SOURCE_DIR} ${sources}
             ${SOURCE_DIR}/tests/estimate/standalone_main.cpp -o ${WORK_DIR}/standalone
-            -lmpfr -lgmp
+            ${TARGET_FLAGS} -lmpfr -lgmp
     RESULT_VARIABLE built)
 if(NOT built EQUAL 0)
     message(FATAL_ERROR "the rating logic does not build on its own")
