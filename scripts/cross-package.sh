@@ -104,7 +104,10 @@ press() {
 timed_step "typical press in the packaged $arch program under qemu" \
     press env CROSSCOMPILING_EMULATOR="$emulator" \
     sh tests/ui/typical_press.sh "$deb.contents/usr/bin/velmora" "$build/typical_press.png"
-native=build-package/ui/velmora
 timed_step "the same press in the build machine's program" \
-    press sh tests/ui/typical_press.sh "$native"
+    press sh tests/ui/typical_press.sh build-package/ui/velmora "$build/typical_press_native.png"
+# For the record, not a check: the emulated window should draw exactly as the
+# native one.
+echo "The two windows' screenshots differ in $(compare -metric AE "$build/typical_press.png" \
+    "$build/typical_press_native.png" null: 2>&1 || true) pixels."
 
