@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the cross-build scripts, after lib/packages.sh: the target's Debian
 # architecture, its package lists, its libraries, and timing of the steps.
 
