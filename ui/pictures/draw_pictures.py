@@ -151,9 +151,10 @@ def main():
     king_palette = [PINK, OUTLINE, GREY, HIGHLIGHT, SHADOW]
     king_palette += [(0, 0, 0)] * (236 - len(king_palette))
     for size, scale in KING_SIZES.items():
-        line = max(1, int(scale))
+        # One-pixel lines at every size: a larger picture gains detail rather
+        # than thicker strokes.
         king = shade(profile_at(KING_PIECES, size, scale), size, PINK, OUTLINE, GREY,
-                     HIGHLIGHT, SHADOW, line)
+                     HIGHLIGHT, SHADOW)
         assert king[size - 1][0] == PINK, "the bottom-left pixel names the transparent colour"
         write_indexed_png(here / f"king-{size}.png", king, king_palette, 8)
 
