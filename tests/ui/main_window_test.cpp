@@ -365,6 +365,7 @@ void MainWindowTest::rejectedInputShowsMessageBox() {
     QCOMPARE(box.buttonCount, 1);
     QVERIFY(box.okIsDefaultAndEscape);
     QVERIFY(box.centredOnScreen);
+    QCOMPARE(box.transientParent, form_->windowHandle());
     QCOMPARE(memo()->toPlainText(), QString());
     QCOMPARE(field("edtGames")->text(), games);
 
