@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Renews docs/screenshot.png: starts the built program in a virtual X server,
-# types a typical series of games, presses the button with the mouse and takes
-# the window. Needs a build in build/ (scripts/run.sh or scripts/test.sh) and the
+# Renews the screenshots in docs/: starts the built program in a virtual X server
+# at 1x, 1.5x and 2x scale, types a typical series of games, presses the button
+# from the keyboard and takes the window. screenshot.png is the 1x one the README
+# shows. Needs a build in build/ (scripts/run.sh or scripts/test.sh) and the
 # tools scripts/install-deps.sh installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,20 +13,28 @@ fi
 
 export QT_QPA_PLATFORM=xcb
 program=${1:-build/ui/velmora}
-"$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
-# Without a window manager nobody gives the new window the keyboard focus.
-xdotool windowfocus --sync "$window"
-for value in 20 12 4 1800; do
-    xdotool type --delay 20 "$value"
-    xdotool key Tab
-done
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# The middle of "Calculate My Rating": Panel1 starts at 229, the button at 48, 8.
-xdotool mousemove $((X + 48 + 72)) $((Y + 229 + 8 + 16)) click 1
-sleep 0.5
-xwd -silent -id "$window" | convert xwd:- png:docs/screenshot.png
-echo "Wrote docs/screenshot.png"
+take() {
+    local scale=$1 file=$2
+    QT_SCALE_FACTOR=$scale "$program" &
+    local pid=$!
+    local window
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
+    # Without a window manager nobody gives the new window the keyboard focus.
+    xdotool windowfocus --sync "$window"
+    for value in 20 12 4 1800; do
+        xdotool type --delay 20 "$value"
+        xdotool key Tab
+    done
+    # From the results area, Tab goes on to "Calculate My Rating"; Space presses it.
+    xdotool key Tab space
+    sleep 0.5
+    xwd -silent -id "$window" | convert xwd:- "png:docs/$file"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "Wrote docs/$file"
+}
+
+take 1 screenshot.png
+take 1.5 screenshot-1.5x.png
+take 2 screenshot-2x.png

@@ -28,12 +28,14 @@ jobs=$(nproc)
 host_packages=(
     # the cross compiler, the emulator and the build machine's Qt tools (moc, uic, rcc)
     cmake ninja-build pkgconf dpkg-dev "g++-$triple" qemu-user qt6-base-dev qt6-base-dev-tools
-    # the window in a virtual X server, driven and read back as a user would
-    xvfb xauth xdotool xclip imagemagick fonts-liberation2 desktop-file-utils
+    # the window in a virtual X server, under a window manager and under a Wayland
+    # compositor; driven and read back as a user would
+    xvfb xauth x11-utils xdotool xclip imagemagick fonts-liberation2 desktop-file-utils
+    openbox weston
     # the package's checks
     lintian file
 )
-target_packages=(qt6-base-dev libmpfr-dev libgtest-dev libgmock-dev libx11-dev)
+target_packages=(qt6-base-dev qt6-wayland libmpfr-dev libgtest-dev libgmock-dev libx11-dev)
 
 timed_step "install the build machine's tools" install_missing_packages "${host_packages[@]}"
 timed_step "add the package lists of $arch" enable_foreign_architectures "$arch"

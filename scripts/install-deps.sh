@@ -20,6 +20,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
     # tests and screenshots in a virtual X server
     xvfb xauth x11-apps x11-utils xdotool imagemagick libx11-dev
+    # the window under a real window manager, and on a Wayland compositor
+    openbox weston qt6-wayland
     # desktop metadata and packaging checks
     desktop-file-utils appstream lintian dpkg-dev file
 )

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it: desktop entry, AppStream metadata and
-# lintian. With --install (as root), it also installs the package, starts the
-# installed program in a virtual X server until its window shows, and removes
-# the package again.
+# lintian. With --install it also installs the package, starts the installed
+# program in a virtual X server until its window shows, and removes the package
+# again; apt-get runs as root, through sudo for a normal user.
 #   bash scripts/package.sh [--install]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
 
 bash scripts/install-deps.sh
 
@@ -22,19 +23,14 @@ appstreamcli validate --no-net packaging/velmora.metainfo.xml
 lintian --fail-on error,warning --display-info "$deb"
 
 if [[ "${1:-}" != --install ]]; then
-    echo "The package was built and checked; --install (as root) also installs and starts it."
+    echo "The package was built and checked; --install also installs and starts it."
     exit 0
 fi
-if [[ $(id -u) -ne 0 ]]; then
-    echo "Installing the package needs root." >&2
-    exit 1
-fi
 
-export DEBIAN_FRONTEND=noninteractive
-apt-get install -y -qq "$deb" >/dev/null
-trap 'apt-get remove -y -qq velmora >/dev/null' EXIT
+apt_get install -y -qq "$deb" >/dev/null
+trap 'apt_get remove -y -qq velmora >/dev/null' EXIT
 for installed in /usr/bin/velmora /usr/share/applications/velmora.desktop \
-    /usr/share/icons/hicolor/16x16/apps/velmora.png \
+    /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/velmora.png \
     /usr/share/icons/hicolor/scalable/apps/velmora.svg \
     /usr/share/metainfo/velmora.metainfo.xml; do
     [[ -f "$installed" ]] || { echo "missing after install: $installed" >&2; exit 1; }

@@ -1,7 +1,5 @@
 #include "error_box.h"
 
-#include <QApplication>
-
 #include "centred_message_box.h"
 
 namespace velmora {
@@ -23,8 +21,7 @@ QString exceptionMessage(std::exception_ptr error) {
 }
 
 void showErrorBox(const QString& message) {
-    CentredMessageBox box(QMessageBox::Critical, errorBoxText(message),
-                          QApplication::activeWindow());
+    CentredMessageBox box(QMessageBox::Critical, errorBoxText(message), boxOwner());
     box.exec();
 }
 

@@ -55,10 +55,10 @@ void TForm1::BitBtn1Click() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Centred once, when the native window exists and knows its frame; later
-    // showings (after minimising, say) leave the window where the user put it.
+    // Centred when first shown, and again once a window manager has framed it;
+    // later showings (after minimising, say) leave the window where the user put it.
     if (!event->spontaneous() && !centred) {
-        velmora::centreOnScreen(*this);
+        velmora::centreOnScreenOnceFramed(*this);
         centred = true;
     }
 }

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "application_title.h"
@@ -216,14 +217,26 @@ void ApplicationTest::escapedExceptionIsShownAndLoopGoesOn() {
 }
 
 void ApplicationTest::windowShowsProgramIcon() {
-    const QImage icon(QStringLiteral(":/pictures/velmora.png"));
-    QCOMPARE(icon.size(), QSize(16, 16));
-    QVERIFY(icon.colorCount() > 0 && icon.colorCount() <= 16);
+    // The smallest picture is the 16-colour one.
+    const QImage smallest(QStringLiteral(":/pictures/velmora-16.png"));
+    QCOMPARE(smallest.size(), QSize(16, 16));
+    QVERIFY(smallest.colorCount() > 0 && smallest.colorCount() <= 16);
 
     const TForm1 form;
-    const QImage shown = form.windowIcon().pixmap(QSize(16, 16)).toImage();
-    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-             icon.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const QIcon icon = form.windowIcon();
+    QList<QSize> offered = icon.availableSizes();
+    std::sort(offered.begin(), offered.end(),
+              [](QSize a, QSize b) { return a.width() < b.width(); });
+    const QList<QSize> expected = {QSize(16, 16), QSize(32, 32),   QSize(48, 48),
+                                   QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+    QCOMPARE(offered, expected);
+    // Each size is a picture of its own, not another size scaled.
+    for (const QSize size : expected) {
+        const QImage shown = icon.pixmap(size).toImage();
+        const QImage own(QStringLiteral(":/pictures/velmora-%1.png").arg(size.width()));
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 own.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 int main(int argc, char* argv[]) {

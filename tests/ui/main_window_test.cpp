@@ -31,7 +31,7 @@ const QStringList initialLines = {
     QString(),
     QString(),
     QStringLiteral("Velmora version 0.1"),
-    QStringLiteral("Published by the Velmora project."),
+    QStringLiteral("Free software: GNU GPL v3 or later"),
 };
 
 const QStringList typicalPressLines = {
@@ -56,12 +56,19 @@ private slots:
     void captionsFitAndAnnounceTheirFields_data();
     void captionsFitAndAnnounceTheirFields();
     void buttonShowsKingOnTransparentBackground();
+    void buttonPictureIsDrawnForEachScale_data();
+    void buttonPictureIsDrawnForEachScale();
+    void resultsAreaIsFramedLikeEditFields();
 
     void typicalPressByMouse();
     void pressWithEmptyFieldsWritesZeros();
     void rejectedInputShowsMessageBox_data();
     void rejectedInputShowsMessageBox();
     void longResultLinesWrapWithoutScrollBars();
+    void pasteKeepsTextBeforeFirstLineBreak_data();
+    void pasteKeepsTextBeforeFirstLineBreak();
+    void pastedValuesGiveTheirLines_data();
+    void pastedValuesGiveTheirLines();
 
     void tabVisitsControlsInOrder();
     void tabSelectsWholeFieldText();
@@ -87,6 +94,7 @@ private:
     QStringList resultLines() const { return memo()->toPlainText().split(u'\n'); }
     void fillFields(const QString& games, const QString& won, const QString& draws,
                     const QString& opponent);
+    static void paste(QLineEdit* edit, const QString& text);
 
     std::unique_ptr<TForm1> form_;
 };
@@ -108,6 +116,11 @@ void MainWindowTest::fillFields(const QString& games, const QString& won, const 
     field("edtWon")->setText(won);
     field("edtDraw")->setText(draws);
     field("edtOpponent")->setText(opponent);
+}
+
+void MainWindowTest::paste(QLineEdit* edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(edit, QKeySequence::Paste);
 }
 
 void MainWindowTest::startsWithEmptyFieldsFocusAndInitialLines() {
@@ -222,6 +235,77 @@ void MainWindowTest::buttonShowsKingOnTransparentBackground() {
     QCOMPARE(body.green(), body.blue());
 }
 
+void MainWindowTest::buttonPictureIsDrawnForEachScale_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("devicePixels");
+    QTest::newRow("1x") << 1.0 << 20;
+    QTest::newRow("1.5x") << 1.5 << 30;
+    QTest::newRow("2x") << 2.0 << 40;
+}
+
+void MainWindowTest::buttonPictureIsDrawnForEachScale() {
+    QFETCH(qreal, ratio);
+    QFETCH(int, devicePixels);
+    const QPixmap pixmap = button()->icon().pixmap(QSize(20, 20), ratio);
+    // A picture of the screen's own pixel size, which the button draws unscaled.
+    QCOMPARE(pixmap.size(), QSize(devicePixels, devicePixels));
+    const QImage picture = pixmap.toImage();
+    const int last = devicePixels - 1;
+    QCOMPARE(picture.pixelColor(0, last).alpha(), 0); // the pink background
+    QCOMPARE(picture.pixelColor(last, 0).alpha(), 0);
+    const QColor body = picture.pixelColor(devicePixels / 2, devicePixels / 2); // the king
+    QCOMPARE(body.alpha(), 255);
+    QCOMPARE(body.red(), body.green());
+    QCOMPARE(body.green(), body.blue());
+    if (devicePixels == 20)
+        return;
+    // Drawn for this size, not the 20 x 20 picture blown up: that would match
+    // the small one pixel for pixel when scaled the same way.
+    const QImage enlarged =
+        button()
+            ->icon()
+            .pixmap(QSize(20, 20), 1.0)
+            .toImage()
+            .scaled(devicePixels, devicePixels, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = picture.convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < devicePixels; ++y) {
+        for (int x = 0; x < devicePixels; ++x)
+            differing += drawn.pixel(x, y) != enlarged.pixel(x, y) ? 1 : 0;
+    }
+    QVERIFY2(differing >= devicePixels, qPrintable(QString::number(differing)));
+}
+
+void MainWindowTest::resultsAreaIsFramedLikeEditFields() {
+    // Inside, the fields are white and the results area is in the button colour;
+    // the frame itself, its outermost ring of pixels with the rounded corners of
+    // the style, must be the same. Neither widget has the focus, which would
+    // colour the frame.
+    const QImage results = memo()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage edit = field("edtWon")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!memo()->hasFocus() && !field("edtWon")->hasFocus());
+    const auto ringPixel = [](const QImage& image, int corner, int step, bool alongTop) {
+        const int x = corner % 2 == 0 ? 0 : image.width() - 1;
+        const int y = corner < 2 ? 0 : image.height() - 1;
+        const int dx = x == 0 ? 1 : -1;
+        const int dy = y == 0 ? 1 : -1;
+        return alongTop ? image.pixel(x + dx * step, y) : image.pixel(x, y + dy * step);
+    };
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step < 6; ++step) {
+            for (const bool alongTop : {true, false}) {
+                QCOMPARE(QColor(ringPixel(results, corner, step, alongTop)),
+                         QColor(ringPixel(edit, corner, step, alongTop)));
+            }
+        }
+    }
+    QCOMPARE(QColor(results.pixel(results.width() / 2, 0)),
+             QColor(edit.pixel(edit.width() / 2, 0)));
+    QCOMPARE(QColor(results.pixel(0, results.height() / 2)),
+             QColor(edit.pixel(0, edit.height() / 2)));
+}
+
 void MainWindowTest::typicalPressByMouse() {
     QTest::keyClicks(field("edtGames"), QStringLiteral("20"));
     QTest::keyClick(field("edtGames"), Qt::Key_Tab);
@@ -281,6 +365,7 @@ void MainWindowTest::rejectedInputShowsMessageBox() {
     QCOMPARE(box.buttonCount, 1);
     QVERIFY(box.okIsDefaultAndEscape);
     QVERIFY(box.centredOnScreen);
+    QCOMPARE(box.transientParent, form_->windowHandle());
     QCOMPARE(memo()->toPlainText(), QString());
     QCOMPARE(field("edtGames")->text(), games);
 
@@ -304,6 +389,83 @@ void MainWindowTest::longResultLinesWrapWithoutScrollBars() {
     QVERIFY(!memo()->verticalScrollBar()->isVisible());
     QVERIFY(!memo()->horizontalScrollBar()->isVisible());
     QCOMPARE(memo()->horizontalScrollBar()->maximum(), 0);
+}
+
+void MainWindowTest::pasteKeepsTextBeforeFirstLineBreak_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("LF") << "" << 0 << 0 << "1800\n"
+                        << "1800" << 4;
+    QTest::newRow("CRLF") << "" << 0 << 0 << "1800\r\n"
+                          << "1800" << 4;
+    QTest::newRow("CR") << "" << 0 << 0 << "1800\r"
+                        << "1800" << 4;
+    QTest::newRow("two lines") << "" << 0 << 0 << "1800\n2000\n"
+                               << "1800" << 4;
+    QTest::newRow("empty first line") << "" << 0 << 0 << "\r\n1800"
+                                      << "" << 0;
+    QTest::newRow("into the middle") << "1200" << 2 << 0 << "34\n56"
+                                     << "123400" << 4;
+    QTest::newRow("over a selection") << "1200" << 1 << 2 << "8\r\n9"
+                                      << "180" << 2;
+    QTest::newRow("one line stays as it is") << "" << 0 << 0 << " 18\t00 "
+                                             << " 18\t00 " << 7;
+}
+
+void MainWindowTest::pasteKeepsTextBeforeFirstLineBreak() {
+    QFETCH(QString, before);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QFETCH(int, cursor);
+    QLineEdit* edit = field("edtOpponent");
+    edit->setText(before);
+    edit->setSelection(selectionStart, selectionLength);
+
+    paste(edit, pasted);
+
+    QCOMPARE(edit->text(), after);
+    // The cursor stands just after what was kept of the pasted text.
+    QCOMPARE(edit->cursorPosition(), cursor);
+}
+
+void MainWindowTest::pastedValuesGiveTheirLines_data() {
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    const QString typical[] = {QStringLiteral("20"), QStringLiteral("12"), QStringLiteral("4"),
+                               QStringLiteral("1800")};
+    const char* names[] = {"edtGames", "edtWon", "edtDraw", "edtOpponent"};
+    for (int i = 0; i < 4; ++i) {
+        const QString& value = typical[i];
+        QTest::addRow("%s, line break", names[i]) << names[i] << value + "\r\n" << value;
+        QTest::addRow("%s, second line", names[i]) << names[i] << value + "\nTotal" << value;
+        // Longer than a line edit takes by default (32,767 characters).
+        const QString padded = QString(40'000 - value.size(), u'0') + value;
+        QTest::addRow("%s, 40,000 characters", names[i]) << names[i] << padded << padded;
+    }
+}
+
+void MainWindowTest::pastedValuesGiveTheirLines() {
+    QFETCH(QString, fieldName);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    fillFields(QStringLiteral("20"), QStringLiteral("12"), QStringLiteral("4"),
+               QStringLiteral("1800"));
+    QLineEdit* edit = field(fieldName.toLatin1().constData());
+    edit->clear();
+
+    paste(edit, pasted);
+    QCOMPARE(edit->text(), kept);
+    QTest::mouseClick(button(), Qt::LeftButton);
+
+    QCOMPARE(resultLines(), typicalPressLines);
+    QCOMPARE(edit->text(), kept);
 }
 
 void MainWindowTest::tabVisitsControlsInOrder() {

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 // What the tests look at in a message box, recorded while it was open.
 struct SeenBox {
@@ -17,6 +18,8 @@ struct SeenBox {
     int buttonCount = 0;
     bool okIsDefaultAndEscape = false;
     bool centredOnScreen = false;
+    // The window the platform opens the box over (Wayland places it there).
+    const QWindow* transientParent = nullptr;
     bool closedByKey = true;
 };
 
@@ -54,6 +57,8 @@ private:
         const QPoint screenCentre = box->screen()->availableGeometry().center();
         box_.centredOnScreen =
             (box->frameGeometry().center() - screenCentre).manhattanLength() <= 2;
+        box_.transientParent =
+            box->windowHandle() != nullptr ? box->windowHandle()->transientParent() : nullptr;
         QTest::keyClick(box, closingKey_);
     }
 

@@ -1,19 +1,28 @@
 #!/usr/bin/env python3
-"""Draws the program's two pictures and writes them as indexed PNG files.
+"""Draws the program's pictures and writes them as PNG files next to this script.
 
-king.png   20 x 20, 8 bits per pixel: a grey chess king on pink (255, 51, 153).
-           The button treats the colour of the bottom-left pixel as transparent,
-           so that pixel must stay pink.
-velmora.png 16 x 16, 4 bits per pixel (16 colours): a grey chess pawn, the
-           program's icon; palette entry 0 is fully transparent.
+king-20.png, king-30.png, king-40.png
+    The button picture, 20 x 20 at 1x and redrawn at 1.5x and 2x: a grey chess
+    king on pink (255, 51, 153), 8 bits per pixel with a 236-entry palette. The
+    button treats the colour of the bottom-left pixel as transparent, so that
+    pixel must stay pink, and no edge is smoothed into the pink.
+velmora-16.png
+    The program's icon at 16 x 16, 4 bits per pixel (16 colours): a grey chess
+    pawn; palette entry 0 is fully transparent.
+velmora-32.png ... velmora-256.png
+    The same icon at the larger sizes desktops ask for, rendered from the
+    scalable icon packaging/velmora.svg with rsvg-convert (Debian package
+    librsvg2-bin), which only this script needs.
 
-Each piece is described row by row by its half width around the vertical centre
-line; the outline and the shading follow from that profile. Run this script from
-any directory to regenerate both files next to it; it needs only Python 3.
+Each pixel-drawn piece is described by its half width along its height; the
+outline and the shading follow from that profile, one device pixel at a time,
+so every size is drawn for its own pixel grid rather than scaled from another.
+Run this script from any directory to regenerate every file.
 """
 
 import pathlib
 import struct
+import subprocess
 import zlib
 
 PINK = (255, 51, 153)
@@ -22,13 +31,32 @@ GREY = (160, 160, 160)
 HIGHLIGHT = (208, 208, 208)
 SHADOW = (128, 128, 128)
 
-# Half widths of the king, top row first (0 = row left empty).
-KING_PROFILE = [0, 1, 3, 1, 3, 5, 6, 6, 5, 4, 3, 3, 4, 4, 5, 4, 5, 7, 7, 0]
-# Half widths of the pawn, top row first.
-PAWN_PROFILE = [0, 0, 2, 3, 3, 2, 3, 2, 2, 3, 3, 4, 5, 6, 6, 0]
+# The king in a 20-unit square: pieces (top, bottom, half width at top, half
+# width at bottom), the half width changing linearly in between. Where pieces
+# overlap the wider counts. At 20 pixels this gives the hand-drawn rows
+# 0 1 3 1 3 5 6 6 5 4 3 3 4 4 5 4 5 7 7 0; larger sizes follow the same curves.
+KING_PIECES = [
+    (1, 4, 1, 1),  # upright of the cross
+    (2, 3, 3, 3),  # bar of the cross
+    (4, 5.5, 2.5, 5),  # head, widening
+    (5.5, 6.5, 5, 6),
+    (6.5, 7.5, 6, 6),
+    (7.5, 10.5, 6, 3),  # head narrowing into the neck
+    (10.5, 12, 3, 3),  # neck
+    (12, 14, 4, 4),  # collar
+    (14, 15, 5, 5),  # ring
+    (15, 16, 4, 4),
+    (16, 17, 5, 5),
+    (17, 19, 7, 7),  # foot
+]
+KING_SIZES = {20: 1.0, 30: 1.5, 40: 2.0}
 
-# The 16-colour palette of the icon: entry 0 is the transparent background,
-# the rest are the classic 16-colour display colours without magenta.
+# Half widths of the pawn at 16 pixels, top row first.
+PAWN_PROFILE = [0, 0, 2, 3, 3, 2, 3, 2, 2, 3, 3, 4, 5, 6, 6, 0]
+ICON_SIZES = [32, 48, 64, 128, 256]
+
+# The 16-colour palette of the small icon: entry 0 is the transparent
+# background, the rest are the classic 16-colour display colours without magenta.
 ICON_PALETTE = [
     (255, 0, 255), (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
     (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192), (128, 128, 128),
@@ -37,8 +65,25 @@ ICON_PALETTE = [
 ]
 
 
-def shade(profile, size, background, outline, body, highlight, shadow):
-    """Returns rows of colours: the profile's shape, outlined and shaded."""
+def half_width(pieces, unit_y):
+    """The half width of the piece at height unit_y, in units."""
+    widest = 0.0
+    for top, bottom, at_top, at_bottom in pieces:
+        if top <= unit_y < bottom:
+            widest = max(widest, at_top + (at_bottom - at_top) * (unit_y - top) / (bottom - top))
+    return widest
+
+
+def profile_at(pieces, size, scale):
+    """Half widths in pixels, one per pixel row, sampled at the rows' centres."""
+    return [int(half_width(pieces, (y + 0.5) / scale) * scale + 0.5) for y in range(size)]
+
+
+def shade(profile, size, background, outline, body, highlight, shadow, line=1):
+    """Returns rows of colours: the profile's shape, outlined and shaded.
+
+    line is the width of the outline in pixels; the highlight and the shadow
+    are as wide again, just inside it."""
     centre = size // 2
     inside = [[False] * size for _ in range(size)]
     for y, half in enumerate(profile):
@@ -48,17 +93,22 @@ def shade(profile, size, background, outline, body, highlight, shadow):
     def filled(x, y):
         return 0 <= x < size and 0 <= y < size and inside[y][x]
 
+    def near_edge(x, y, reach):
+        return not all(filled(x + dx, y + dy)
+                       for d in range(1, reach + 1)
+                       for dx, dy in ((d, 0), (-d, 0), (0, d), (0, -d)))
+
     rows = []
     for y in range(size):
         row = []
         for x in range(size):
             if not inside[y][x]:
                 row.append(background)
-            elif not all(filled(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+            elif near_edge(x, y, line):
                 row.append(outline)
-            elif not filled(x - 2, y):
+            elif not filled(x - 2 * line, y):
                 row.append(highlight)  # light falls from the left
-            elif not filled(x + 2, y):
+            elif not filled(x + 2 * line, y):
                 row.append(shadow)
             else:
                 row.append(body)
@@ -96,14 +146,28 @@ def write_indexed_png(path, rows, palette, bit_depth, transparent_index=None):
 def main():
     here = pathlib.Path(__file__).resolve().parent
 
-    king = shade(KING_PROFILE, 20, PINK, OUTLINE, GREY, HIGHLIGHT, SHADOW)
-    assert king[19][0] == PINK, "the bottom-left pixel names the transparent colour"
-    write_indexed_png(here / "king.png", king, [PINK, OUTLINE, GREY, HIGHLIGHT, SHADOW], 8)
+    # The button's palette has 236 entries, as the picture's format asks; the
+    # entries after the five colours in use stay black.
+    king_palette = [PINK, OUTLINE, GREY, HIGHLIGHT, SHADOW]
+    king_palette += [(0, 0, 0)] * (236 - len(king_palette))
+    for size, scale in KING_SIZES.items():
+        # One-pixel lines at every size: a larger picture gains detail rather
+        # than thicker strokes.
+        king = shade(profile_at(KING_PIECES, size, scale), size, PINK, OUTLINE, GREY,
+                     HIGHLIGHT, SHADOW)
+        assert king[size - 1][0] == PINK, "the bottom-left pixel names the transparent colour"
+        write_indexed_png(here / f"king-{size}.png", king, king_palette, 8)
 
     background = ICON_PALETTE[0]
     pawn = shade(PAWN_PROFILE, 16, background, (0, 0, 0), (128, 128, 128),
                  (192, 192, 192), (128, 128, 128))
-    write_indexed_png(here / "velmora.png", pawn, ICON_PALETTE, 4, transparent_index=0)
+    write_indexed_png(here / "velmora-16.png", pawn, ICON_PALETTE, 4, transparent_index=0)
+
+    scalable = here.parent.parent / "packaging" / "velmora.svg"
+    for size in ICON_SIZES:
+        subprocess.run(["rsvg-convert", "--width", str(size), "--height", str(size),
+                        "--output", str(here / f"velmora-{size}.png"), str(scalable)],
+                       check=True)
 
 
 if __name__ == "__main__":
