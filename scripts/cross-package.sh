@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Cross-builds the whole program for another processor against the target's Qt
 # (Debian multiarch), runs every test under qemu-user (the logic, the widget
-# tests offscreen, the real window under Xvfb), does a typical press in the
-# emulated program's window, and builds and checks the target's Debian package:
+# tests offscreen, the real window under Xvfb, under a window manager and under
+# a Wayland compositor), builds and checks the target's Debian package:
 # its architecture, its dependencies from dpkg-shlibdeps, lintian, and the same
-# files as the build machine's package. Installs what is missing.
+# files as the build machine's package; last it does a typical press in the
+# window of the packaged program, emulated. Installs what is missing.
 #   bash scripts/cross-package.sh [ARCH]      (default and so far only: arm64)
 set -euo pipefail
 cd "$(dirname "$0")/.."
