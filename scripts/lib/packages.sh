@@ -39,18 +39,20 @@ apt_get() {
 }
 
 # apt-get update takes the lists lock, which DPkg::Lock::Timeout does not cover
-# on every apt version, so a busy lock is waited for here.
+# on every apt version, so a busy lock is waited for here; any other failure
+# (no root, no network) ends it at once.
 apt_get_update() {
-    local waited=0
-    until apt_get update -qq; do
-        if ((waited >= apt_lock_wait_seconds)); then
-            echo "apt-get update kept failing for $waited s." >&2
+    local waited=0 output
+    until output=$(apt_get update -qq 2>&1); do
+        if ! grep -qi "lock" <<<"$output" || ((waited >= apt_lock_wait_seconds)); then
+            echo "$output" >&2
             return 1
         fi
-        echo "apt-get update failed (another package manager may hold its lock); trying again." >&2
+        echo "apt-get update waits for another package manager's lock." >&2
         sleep 10
         waited=$((waited + 10))
     done
+    [[ -z "$output" ]] || echo "$output"
 }
 
 install_missing_packages() {
