@@ -41,7 +41,7 @@ target_packages=(qt6-base-dev qt6-wayland libmpfr-dev libgtest-dev libgmock-dev 
 timed_step "install the build machine's tools" install_missing_packages "${host_packages[@]}"
 timed_step "add the package lists of $arch" enable_foreign_architectures "$arch"
 timed_step "install the $arch libraries (multiarch)" \
-    install_target_packages "${target_packages[@]/%/:$arch}"
+    install_missing_packages "${target_packages[@]/%/:$arch}"
 
 # One build, tested and then packaged: the package carries the tested program.
 timed_step "configure" \

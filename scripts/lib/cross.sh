@@ -52,19 +52,6 @@ unpack_target_packages() {
     echo "$wanted" >"$root/.unpacked"
 }
 
-# Installs the target's packages through multiarch, beside the build machine's
-# own. apt may upgrade a build machine library to the version the target's
-# package needs, but it must never remove a package for it: then this fails.
-#   install_target_packages PACKAGE:ARCH...
-install_target_packages() {
-    local missing
-    mapfile -t missing < <(missing_packages "$@")
-    ((${#missing[@]} == 0)) && return 0
-    echo "Installing through multiarch: ${missing[*]}"
-    apt_get_update
-    apt_get install -y -qq --no-install-recommends --no-remove "${missing[@]}" >/dev/null
-}
-
 # Runs a command and records how long it took. A failing command ends the script
 # as any other (errexit); print_step_times, run on exit, then names the step.
 #   timed_step NAME COMMAND...

@@ -1,6 +1,6 @@
 # Sourced by the set-up scripts: installs Debian packages that are missing, and
 # nothing when all are present.
-#   install_missing_packages PACKAGE[:ARCH]...
+#   install_missing_packages PACKAGE[:ARCH]...   (":ARCH" through multiarch)
 # Root is needed only for apt-get, and only when something is missing: as root
 # apt-get runs directly, otherwise through sudo. apt-get waits for a lock that
 # another package manager holds instead of failing at once.
@@ -61,5 +61,8 @@ install_missing_packages() {
     ((${#missing[@]} == 0)) && return 0
     echo "Installing: ${missing[*]}"
     apt_get_update
-    apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # Installing what is missing never removes anything: should apt want to
+    # (a multiarch library whose twin for the build machine it cannot match),
+    # it fails instead.
+    apt_get install -y -qq --no-install-recommends --no-remove "${missing[@]}" >/dev/null
 }
