@@ -52,8 +52,17 @@ inline void flushDenormals() {
     __asm__ __volatile__("ldmxcsr %0" : : "m"(mxcsr));
 }
 
+// Invalid operation, division by zero and overflow trap, in both units. Set
+// through the registers: not every C library has feenableexcept.
 inline void unmaskFaults() {
-    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    std::uint16_t control = 0;
+    __asm__ __volatile__("fnstcw %0" : "=m"(control));
+    control = static_cast<std::uint16_t>(control & ~0x0d); // IM, ZM, OM
+    __asm__ __volatile__("fldcw %0" : : "m"(control));
+    std::uint32_t mxcsr = 0;
+    __asm__ __volatile__("stmxcsr %0" : "=m"(mxcsr));
+    mxcsr &= ~0x680U; // IM, ZM, OM
+    __asm__ __volatile__("ldmxcsr %0" : : "m"(mxcsr));
 }
 
 #elif defined(__aarch64__)

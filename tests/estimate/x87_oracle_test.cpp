@@ -1,11 +1,11 @@
 // The x87 floating-point unit as an oracle: on x86 the library-rounded results
 // must be the very bits the hardware gives in its default mode (round to
-// nearest, 64-bit significand): strtold for decimal -> extended, the hardware
-// conversion for extended -> single, x87 arithmetic and fisttp for the score.
-// The cases are the hard ones: exact decimal midpoints and their neighbours far
-// down the digits, double rounding into single, the ends of both ranges, texts
-// of more than 10,000 digits, sums decided by the 64th bit and quotients on
-// whole per cents and around 2^63.
+// nearest, 64-bit significand): the hardware conversion for extended -> single,
+// x87 arithmetic and fisttp for the score. The cases are the hard ones: double
+// rounding from decimal through extended into single, the ends of both ranges,
+// sums decided by the 64th bit and quotients on whole per cents and around
+// 2^63. Decimal -> extended has an exact reference of its own
+// (decimal_rounding_test.cpp): a C library's strtold is not one everywhere.
 
 #include <gtest/gtest.h>
 
@@ -24,109 +24,19 @@
 
 #include "estimate/conversions.h"
 #include "estimate/score.h"
+#include "exact_decimal.h"
 #include "extended_values.h"
 #include "x87_extended.h"
 
 namespace velmora {
 namespace {
 
+using testing::BigInteger;
+using testing::DecimalText;
+using testing::exactDecimal;
 using testing::fromX87;
 using testing::toX87;
 using testing::x87ToSingle;
-
-// An arbitrary-precision integer, enough to write binary values out exactly.
-class BigInteger {
-public:
-    BigInteger() { mpz_init(value_); }
-    explicit BigInteger(std::uint64_t value) : BigInteger() {
-        mpz_import(value_, 1, 1, sizeof value, 0, 0, &value);
-    }
-    BigInteger(const BigInteger& other) : BigInteger() { mpz_set(value_, other.value_); }
-    BigInteger& operator=(const BigInteger& other) {
-        mpz_set(value_, other.value_);
-        return *this;
-    }
-    ~BigInteger() { mpz_clear(value_); }
-    mpz_ptr get() { return value_; }
-    mpz_srcptr get() const { return value_; }
-    std::string decimal() const {
-        std::string text(mpz_sizeinbase(value_, 10) + 2, '\0');
-        mpz_get_str(text.data(), 10, value_);
-        text.resize(text.find('\0'));
-        return text;
-    }
-
-private:
-    mpz_t value_;
-};
-
-// A decimal text D x 10^exponent10, with D a whole number.
-struct DecimalText {
-    bool negative = false;
-    BigInteger digits;
-    long exponent10 = 0;
-
-    std::string text() const {
-        return (negative ? "-" : "") + digits.decimal() + "e" + std::to_string(exponent10);
-    }
-};
-
-// (-1)^negative x integer x 2^exponent2, exactly, as a decimal text: 2^-k is
-// 5^k x 10^-k.
-DecimalText exactDecimal(bool negative, const BigInteger& integer, long exponent2) {
-    DecimalText result;
-    result.negative = negative;
-    result.digits = integer;
-    if (exponent2 >= 0) {
-        mpz_mul_2exp(result.digits.get(), result.digits.get(),
-                     static_cast<unsigned long>(exponent2));
-    } else {
-        BigInteger power;
-        mpz_ui_pow_ui(power.get(), 5, static_cast<unsigned long>(-exponent2));
-        mpz_mul(result.digits.get(), result.digits.get(), power.get());
-        result.exponent10 = exponent2;
-    }
-    return result;
-}
-
-// The half-way point between the extended value significand x 2^exponent2 and
-// the next one up.
-DecimalText midpointAbove(bool negative, std::uint64_t significand, long exponent2) {
-    BigInteger twice(significand);
-    mpz_mul_2exp(twice.get(), twice.get(), 1);
-    mpz_add_ui(twice.get(), twice.get(), 1);
-    return exactDecimal(negative, twice, exponent2 - 1);
-}
-
-// The same number moved by one unit in its significant digit number position
-// (counted from 1), with zeros appended first where it has fewer digits.
-DecimalText nudged(const DecimalText& number, std::size_t position, bool up) {
-    DecimalText result = number;
-    const std::size_t digitCount = number.digits.decimal().size();
-    if (position > digitCount) {
-        BigInteger scale;
-        mpz_ui_pow_ui(scale.get(), 10, position - digitCount);
-        mpz_mul(result.digits.get(), result.digits.get(), scale.get());
-        result.exponent10 -= static_cast<long>(position - digitCount);
-    }
-    BigInteger unit;
-    mpz_ui_pow_ui(unit.get(), 10, position > digitCount ? 0 : digitCount - position);
-    if (up) {
-        mpz_add(result.digits.get(), result.digits.get(), unit.get());
-    } else {
-        mpz_sub(result.digits.get(), result.digits.get(), unit.get());
-    }
-    return result;
-}
-
-// strtold, the x87's own decimal conversion; nothing where it overflows.
-std::optional<Extended> x87FromText(const std::string& text) {
-    const long double value = std::strtold(text.c_str(), nullptr);
-    if (std::isinf(value)) {
-        return std::nullopt;
-    }
-    return fromX87(value);
-}
 
 std::optional<Extended> oursFromText(const std::string& text) {
     try {
@@ -136,21 +46,11 @@ std::optional<Extended> oursFromText(const std::string& text) {
     }
 }
 
-std::string shortened(const std::string& text) {
-    return text.size() <= 120 ? text
-                              : text.substr(0, 60) + "...(" + std::to_string(text.size()) +
-                                    " chars)..." + text.substr(text.size() - 40);
-}
-
-// The text converts to the same extended value as strtold gives, or both reject
-// it as beyond the range.
-void expectSameAsStrtold(const std::string& text) {
-    const std::optional<Extended> x87 = x87FromText(text);
-    const std::optional<Extended> ours = oursFromText(text);
-    ASSERT_EQ(ours.has_value(), x87.has_value()) << shortened(text);
-    if (x87) {
-        ASSERT_EQ(*ours, *x87) << shortened(text);
-    }
+// The text converts to the exactly rounded value.
+void expectExactlyRounded(const DecimalText& number) {
+    const std::optional<Extended> exact = testing::exactlyRounded(number);
+    const std::optional<Extended> ours = oursFromText(number.text());
+    ASSERT_EQ(ours, exact) << number.text();
 }
 
 void expectSameSingleAsX87(const Extended& value) {
@@ -189,54 +89,6 @@ protected:
     }
 };
 
-TEST_F(X87Oracle, DecimalMidpointsAndTheirNeighboursFarDownTheDigits) {
-    struct Value {
-        std::uint64_t significand;
-        long exponent;
-    };
-    // The ends of the range first: half the smallest denormal, the largest
-    // denormal, the smallest normal, the largest value (whose upper midpoint
-    // overflows), then values anywhere.
-    std::vector<Value> values = {{0, Extended::minExponent},
-                                 {1, Extended::minExponent},
-                                 {(std::uint64_t{1} << 63) - 1, Extended::minExponent},
-                                 {std::uint64_t{1} << 63, Extended::minExponent},
-                                 {~std::uint64_t{0}, Extended::maxExponent},
-                                 {~std::uint64_t{0} - 1, Extended::maxExponent},
-                                 {std::uint64_t{1} << 63, -63},
-                                 {(std::uint64_t{1} << 63) + 1, -63}};
-    for (int i = 0; i < 150; ++i) {
-        const long exponent = anyExponent();
-        values.push_back(
-            {exponent == Extended::minExponent ? random() >> 1 : anySignificand(), exponent});
-    }
-    const std::size_t positions[] = {20, 21, 25, 40, 100, 1000, 5000, 11999, 12000, 12001, 12500};
-    for (const Value& value : values) {
-        const DecimalText midpoint = midpointAbove(anySign(), value.significand, value.exponent);
-        expectSameAsStrtold(midpoint.text());
-        for (std::size_t position : positions) {
-            expectSameAsStrtold(nudged(midpoint, position, true).text());
-            expectSameAsStrtold(nudged(midpoint, position, false).text());
-        }
-        const auto randomPosition = static_cast<std::size_t>(anyIn(20, 12000));
-        expectSameAsStrtold(nudged(midpoint, randomPosition, anySign()).text());
-    }
-}
-
-TEST_F(X87Oracle, TextsOfMoreThanTenThousandDigits) {
-    for (int i = 0; i < 60; ++i) {
-        std::string digits(static_cast<std::size_t>(anyIn(10'000, 13'000)), '0');
-        for (char& digit : digits) {
-            digit = static_cast<char>('0' + random() % 10);
-        }
-        digits[0] = static_cast<char>('1' + random() % 9);
-        // Decimal exponents near both ends of the range and in the middle.
-        const long places[] = {anyIn(-4960, -4940), anyIn(4925, 4935), anyIn(-40, 40)};
-        const long exponent10 = places[random() % 3] - static_cast<long>(digits.size());
-        expectSameAsStrtold((anySign() ? "-" : "") + digits + "e" + std::to_string(exponent10));
-    }
-}
-
 // Decimal texts that extended rounds exactly onto the half-way point between
 // two singles: the second rounding must then tie to even, where a single direct
 // rounding would not.
@@ -258,10 +110,9 @@ TEST_F(X87Oracle, DoubleRoundingThroughExtendedIntoSingle) {
         for (const DecimalText& text :
              {exactDecimal(negative, midpoint, scaled), exactDecimal(negative, below, scaled - 2),
               exactDecimal(negative, above, scaled - 2)}) {
-            const std::string written = text.text();
-            expectSameAsStrtold(written);
-            const std::optional<Extended> extended = oursFromText(written);
-            ASSERT_TRUE(extended.has_value()) << written;
+            expectExactlyRounded(text);
+            const std::optional<Extended> extended = oursFromText(text.text());
+            ASSERT_TRUE(extended.has_value()) << text.text();
             expectSameSingleAsX87(*extended);
         }
     }

@@ -83,6 +83,8 @@ void ApplicationTest::titleComesFromExecutableName_data() {
                                             << "Velmora";
     QTest::newRow("cut at the first dot") << "/opt/VelMora.Release.exe"
                                           << "Velmora";
+    QTest::newRow("Windows program") << "C:/Program Files/Velmora/velmora.exe"
+                                     << "velmora";
     QTest::newRow("dot in a directory only") << "/home/me/v1.2/ELO"
                                              << "Elo";
     QTest::newRow("first letter kept small") << "./eLO"

@@ -148,9 +148,15 @@ void MainWindowTest::frameFontAndColours() {
     QVERIFY((form_->frameGeometry().center() - screenCentre).manhattanLength() <= 2);
 
     const QFontInfo font(form_->font());
+#ifdef Q_OS_WIN
+    // Windows resolves the form's own font itself (to its TrueType successor).
+    QCOMPARE(form_->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(memo()->font().family(), QStringLiteral("MS Sans Serif"));
+#else
     QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(font.pixelSize(), 11);
     QCOMPARE(QFontInfo(memo()->font()).family(), QStringLiteral("Liberation Sans"));
+#endif
+    QCOMPARE(font.pixelSize(), 11);
 
     const QPalette& palette = form_->palette();
     QCOMPARE(palette.color(QPalette::Window), palette.color(QPalette::Button));

@@ -6,11 +6,13 @@
 # press. Prints how long the window took to show. Needs xdotool and xclip.
 # Usage: typical_press.sh PATH-TO-VELMORA [SCREENSHOT.png]
 # In a cross build the program is the target's: CROSSCOMPILING_EMULATOR then
-# holds the command line that runs it (qemu-user), and is empty otherwise.
+# holds the command line that runs it (qemu-user, Wine), and is empty otherwise.
+# SCALE_PERCENT gives the display scaling the window is drawn at (default 100).
 set -u
 velmora=$1
 screenshot=${2:-}
 emulator=${CROSSCOMPILING_EMULATOR:-}
+scale=${SCALE_PERCENT:-100}
 
 expected="You've won 70% of your games.
 Your rating is between 1946 and 1953 elo.
@@ -43,18 +45,22 @@ if [ -z "$window" ]; then
 fi
 echo "window shown after $(($(now_ms) - started)) ms"
 
-# Positions inside the window, from the form's layout at 96 dpi: the centres of
-# edtGames, edtWon, edtDraw and edtOpponent, of BitBtn1 and of memoInfo.
+# Positions inside the window, from the form's layout at 96 dpi, scaled: the
+# centres of edtGames, edtWon, edtDraw and edtOpponent, of BitBtn1 and of
+# memoInfo.
+click_at() {
+    xdotool mousemove --window "$window" $(($1 * scale / 100)) $(($2 * scale / 100)) click 1
+}
 type_into() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
+    click_at "$1" "$2"
     xdotool type --delay 20 "$3"
 }
 type_into 168 26 20
 type_into 168 50 12
 type_into 168 74 4
 type_into 168 98 1800
-xdotool mousemove --window "$window" 120 253 click 1
-xdotool mousemove --window "$window" 120 174 click 1
+click_at 120 253
+click_at 120 174
 xdotool key ctrl+a ctrl+c
 
 # The events queue up while an emulated program catches up, so the clipboard is

@@ -1,0 +1,45 @@
+# Cross build for 64-bit Windows with Debian's mingw-w64 compilers (the posix
+# thread model, which std::thread and Qt need); programs and tests run under
+# Wine:
+#   cmake -S . -B build-windows --toolchain cmake/toolchains/x86_64-w64-mingw32.cmake \
+#         -DCMAKE_PREFIX_PATH=<folder with GMP, MPFR and Qt built for Windows>
+# scripts/cross-windows.sh builds those dependencies and passes their folders.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR AMD64)
+set(VELMORA_TARGET_TRIPLE x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${VELMORA_TARGET_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${VELMORA_TARGET_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${VELMORA_TARGET_TRIPLE}-windres)
+
+# Programs (moc, uic, rcc, pkg-config) are the build machine's; libraries,
+# headers and CMake packages come from the compiler's own folder and from the
+# prefixes given in CMAKE_PREFIX_PATH only.
+set(CMAKE_FIND_ROOT_PATH /usr/${VELMORA_TARGET_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CMAKE_PREFIX_PATH)
+# Prefixes in CMAKE_PREFIX_PATH lie outside the root path, so they are re-rooted
+# as themselves.
+foreach(prefix IN LISTS CMAKE_PREFIX_PATH)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${prefix})
+endforeach()
+# pkg-config must not hand the build machine's libraries to the Windows build.
+set(ENV{PKG_CONFIG_LIBDIR} "")
+unset(ENV{PKG_CONFIG_PATH})
+
+# Qt's build tools run on the build machine: they come from the build
+# machine's Qt, of the same version as the Windows one.
+if(NOT DEFINED QT_HOST_PATH)
+    set(QT_HOST_PATH /usr CACHE PATH "Prefix of the build machine's Qt, whose tools run in the build")
+endif()
+if(NOT DEFINED QT_HOST_PATH_CMAKE_DIR AND EXISTS /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake
+        CACHE PATH "CMake packages of the build machine's Qt")
+endif()
+
+# No Windows here: CTest, gtest_discover_tests and the test helpers start the
+# programs through Wine (64-bit only).
+find_program(VELMORA_WINE_PROGRAM NAMES wine64 HINTS /usr/lib/wine REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMORA_WINE_PROGRAM})
