@@ -27,7 +27,7 @@ host_packages=(
     # the tests' GoogleTest, built from its sources for Windows
     googletest
     # Wine, 64-bit, in a virtual X server; driven and read back as a user would
-    wine wine64 xvfb xauth x11-utils xdotool xclip imagemagick
+    wine wine64 fonts-wine xvfb xauth x11-utils xdotool xclip imagemagick
     # the zip and the installer
     zip unzip nsis
 )
@@ -66,7 +66,17 @@ for library in libstdc++-6.dll libwinpthread-1.dll; do
 done
 use_wine "$PWD/$build/wine" "$prefix_qt/bin" "${runtime_folders[@]}"
 trap 'stop_wine; stop_virtual_display; print_step_times' EXIT
-timed_step "start a virtual X server and Wine" eval 'start_virtual_display && start_wine'
+# Wine keeps QT_* variables from its programs; Windows programs take their
+# environment from the registry too. The offscreen platform of the window's
+# tests finds its fonts there: Wine's own, which stand in for Windows' fonts
+# ("MS Sans Serif" among them).
+set_up_wine() {
+    start_virtual_display
+    create_wine_prefix
+    wine_registry 'HKCU\Environment' QT_QPA_FONTDIR REG_SZ "$(windows_path /usr/share/wine/fonts)"
+    start_wine
+}
+timed_step "start a virtual X server and Wine" set_up_wine
 
 timed_step "configure" \
     cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$windows_triple.cmake" \

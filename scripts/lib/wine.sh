@@ -28,14 +28,23 @@ use_wine() {
     wine_program=/usr/lib/wine/wine64
 }
 
-# Creates the prefix on first use, then starts one persistent Wine server and
-# runs a first program, so that the tests do not each pay for starting Wine's
-# services (several seconds apiece). stop_wine ends the server.
-start_wine() {
+# Creates the prefix on first use.
+create_wine_prefix() {
     mkdir -p "$WINEPREFIX"
     if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
         "$wine_program" wineboot --init >/dev/null 2>&1
     fi
+}
+
+# Starts one persistent Wine server and runs a first program, so that the
+# tests do not each pay for starting Wine's services (several seconds apiece),
+# and what the registry says of the environment and the display holds for all
+# that follows. stop_wine ends the server.
+start_wine() {
+    # A server still running (wineboot's, or one left behind) would refuse a
+    # second one: it is ended first.
+    wineserver -k 2>/dev/null || true
+    wineserver -w
     wineserver -p
     "$wine_program" cmd /c exit >/dev/null 2>&1
 }

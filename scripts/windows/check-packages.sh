@@ -27,6 +27,8 @@ press_in() {
     wineserver -p
     SCALE_PERCENT=$scale CROSSCOMPILING_EMULATOR=$wine_program \
         sh tests/ui/typical_press.sh "$program" "$build/typical-press-$scale.png"
+    # The window alone, for docs/ (the screen around it is black).
+    convert "$build/typical-press-$scale.png" -trim +repage "$build/windows-$scale.png"
 }
 
 check_zip() {

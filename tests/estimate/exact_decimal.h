@@ -54,7 +54,11 @@ struct DecimalText {
     long exponent10 = 0;
 
     std::string text() const {
-        return (negative ? "-" : "") + digits.decimal() + "e" + std::to_string(exponent10);
+        std::string written = negative ? "-" : "";
+        written += digits.decimal();
+        written += 'e';
+        written += std::to_string(exponent10);
+        return written;
     }
 };
 
