@@ -31,6 +31,18 @@ press_in() {
     convert "$build/typical-press-$scale.png" -trim +repage "$build/windows-$scale.png"
 }
 
+# The program carries its icon and its version information (Explorer's
+# properties, the taskbar): a resource section with the version's texts.
+check_resources() {
+    local program=$1 text
+    x86_64-w64-mingw32-objdump -h "$program" | grep -q '\.rsrc' ||
+        { echo "$program has no resources" >&2; return 1; }
+    for text in ProductName Velmora FileVersion "GNU General Public License"; do
+        strings -e l "$program" | grep -q "$text" ||
+            { echo "$program's version information lacks \"$text\"" >&2; return 1; }
+    done
+}
+
 check_zip() {
     local folder=$build/unzipped/any\ folder
     rm -rf "$build/unzipped"
@@ -40,6 +52,8 @@ check_zip() {
     program=$(echo "$folder"/velmora-*/velmora.exe)
     [[ -f "$program" ]] || { echo "the zip holds no velmora.exe in its folder" >&2; return 1; }
     echo "The zip holds: $(cd "$(dirname "$program")" && find . -type f | sort | paste -sd' ')"
+    echo "unpacked: $(du -sh "$(dirname "$program")" | cut -f1)"
+    check_resources "$program"
     press_in "$program" 100
     press_in "$program" 150
     wine_registry 'HKCU\Control Panel\Desktop' LogPixels REG_DWORD 96
