@@ -47,15 +47,7 @@ endif()
 # pkg-config's own search path is the build machine's; only PKG_CONFIG_LIBDIR counts.
 unset(ENV{PKG_CONFIG_PATH})
 
-# Qt's build tools (moc, uic, rcc) run on the build machine: they come from the
-# build machine's Qt, of the same version as the target's.
-if(NOT DEFINED QT_HOST_PATH)
-    set(QT_HOST_PATH /usr CACHE PATH "Prefix of the build machine's Qt, whose tools run in the build")
-endif()
-if(NOT DEFINED QT_HOST_PATH_CMAKE_DIR AND EXISTS /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)
-    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake
-        CACHE PATH "CMake packages of the build machine's Qt")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/qt-host-tools.cmake)
 
 # Nothing here can run the target's programs natively (no binfmt_misc), so CTest,
 # gtest_discover_tests and the test helpers start them through qemu-user. A

@@ -16,6 +16,7 @@
 #include "estimate/conversions.h"
 #include "exact_decimal.h"
 #include "extended_values.h"
+#include "random_extended.h"
 
 namespace velmora {
 namespace {
@@ -69,15 +70,8 @@ TEST(ExactDecimalReference, KnownValues) {
     EXPECT_EQ(exactlyRounded(decimal(false, "1", 4933)), std::nullopt);
 }
 
-class DecimalRounding : public ::testing::Test {
+class DecimalRounding : public testing::RandomExtendedTest {
 protected:
-    std::mt19937_64 random{20261215};
-
-    std::uint64_t anySignificand() { return random() | (std::uint64_t{1} << 63); }
-    bool anySign() { return (random() & 1) != 0; }
-    long anyIn(long low, long high) {
-        return std::uniform_int_distribution<long>(low, high)(random);
-    }
     std::string anyDigits(std::size_t count) {
         std::string digits(count, '0');
         for (char& digit : digits) {
@@ -85,19 +79,6 @@ protected:
         }
         digits[0] = static_cast<char>('1' + random() % 9);
         return digits;
-    }
-    // Exponents spread over the whole range, with more near both ends and near 1.
-    long anyExponent() {
-        switch (random() % 4) {
-        case 0:
-            return anyIn(Extended::minExponent, Extended::minExponent + 200);
-        case 1:
-            return anyIn(Extended::maxExponent - 200, Extended::maxExponent);
-        case 2:
-            return anyIn(-200, 200);
-        default:
-            return anyIn(Extended::minExponent, Extended::maxExponent);
-        }
     }
 };
 

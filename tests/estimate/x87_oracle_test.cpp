@@ -26,6 +26,7 @@
 #include "estimate/score.h"
 #include "exact_decimal.h"
 #include "extended_values.h"
+#include "random_extended.h"
 #include "x87_extended.h"
 
 namespace velmora {
@@ -63,30 +64,9 @@ void expectSameSingleAsX87(const Extended& value) {
         << ::testing::PrintToString(value);
 }
 
-class X87Oracle : public ::testing::Test {
+class X87Oracle : public testing::RandomExtendedTest {
 protected:
     void SetUp() override { std::fesetenv(FE_DFL_ENV); }
-
-    std::mt19937_64 random{20261215};
-
-    std::uint64_t anySignificand() { return random() | (std::uint64_t{1} << 63); }
-    bool anySign() { return (random() & 1) != 0; }
-    long anyIn(long low, long high) {
-        return std::uniform_int_distribution<long>(low, high)(random);
-    }
-    // Exponents spread over the whole range, with more near both ends and near 1.
-    long anyExponent() {
-        switch (random() % 4) {
-        case 0:
-            return anyIn(Extended::minExponent, Extended::minExponent + 200);
-        case 1:
-            return anyIn(Extended::maxExponent - 200, Extended::maxExponent);
-        case 2:
-            return anyIn(-200, 200);
-        default:
-            return anyIn(Extended::minExponent, Extended::maxExponent);
-        }
-    }
 };
 
 // Decimal texts that extended rounds exactly onto the half-way point between
