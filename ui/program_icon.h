@@ -7,7 +7,7 @@ namespace velmora {
 
 // The program's icon, a grey chess pawn: 16 x 16 in 16 colours, and larger
 // sizes for task switchers, docks and menus, at the given sizes in pixels.
-// Each size is decoded only when something asks for it.
+// Each size given is decoded at once.
 QIcon programIcon(const QList<int>& sizes);
 
 // Every size at which the program's icon has a picture of its own.
