@@ -32,6 +32,8 @@ bool nearKing(const QImage& drawing, QRgb background, int x, int y) {
 // The drawing with its background made transparent and, if there is a rim,
 // the background pixels that touch the king in the rim's colour.
 QImage onTransparentBackground(const QImage& drawing, const std::optional<QColor>& rim) {
+    if (drawing.isNull())
+        return {};
     const QImage source = drawing.convertToFormat(QImage::Format_ARGB32);
     const QRgb background = source.pixel(0, source.height() - 1);
     QImage picture(source.size(), QImage::Format_ARGB32);

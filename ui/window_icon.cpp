@@ -11,7 +11,7 @@ namespace velmora {
 namespace {
 
 // Watches the application's events for the first painting of a window, then
-// leaves: it hands the full icon over later, once that painting is on the screen.
+// leaves: it hands the larger sizes over later, once that painting is on the screen.
 class FullIconAfterFirstPaint final : public QObject {
 public:
     using QObject::QObject;
