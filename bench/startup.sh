@@ -57,6 +57,6 @@ printf '%d runs each, medians     start-up (ms)   peak RSS (KiB)\n' "$runs"
 printf '  velmora                  %10.1f   %14d\n' "$vm" "$vr"
 printf '  minimal Qt window        %10.1f   %14d\n' "$mm" "$mr"
 awk -v vm="$vm" -v mm="$mm" -v vr="$vr" -v mr="$mr" \
-    'BEGIN { printf "  ratio (target <= 1.15)  %10.2f   %14.2f\n", vm / mm, vr / mr }'
+    'BEGIN { printf "  ratio (target <= 1.10)  %10.2f   %14.2f\n", vm / mm, vr / mr }'
 echo "  all start-ups (ms): velmora $(sort -n "$scratch/velmora.ms" | paste -sd' ')"
 echo "                      minimal $(sort -n "$scratch/minimal.ms" | paste -sd' ')"

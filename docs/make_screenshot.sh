@@ -3,7 +3,10 @@
 # at 1x, 1.5x and 2x scale, types a typical series of games, presses the button
 # from the keyboard and takes the window. screenshot.png is the 1x one the README
 # shows. Needs a build in build/ (scripts/run.sh or scripts/test.sh) and the
-# tools scripts/install-deps.sh installs.
+# tools scripts/install-deps.sh installs. After scripts/test.sh, which also
+# builds build/tests/ui/window_in_palette, it takes the window under a light and
+# a dark palette too (screenshot-light.png, screenshot-dark.png), where the
+# king on the button must stand out from either face.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,9 +17,12 @@ fi
 export QT_QPA_PLATFORM=xcb
 program=${1:-build/ui/velmora}
 
+# take SCALE FILE [PROGRAM [ARGUMENTS...]]
 take() {
     local scale=$1 file=$2
-    QT_SCALE_FACTOR=$scale "$program" &
+    shift 2
+    (($# > 0)) || set -- "$program"
+    QT_SCALE_FACTOR=$scale "$@" &
     local pid=$!
     local window
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
@@ -38,3 +44,9 @@ take() {
 take 1 screenshot.png
 take 1.5 screenshot-1.5x.png
 take 2 screenshot-2x.png
+
+in_palette=build/tests/ui/window_in_palette
+if [[ -x "$in_palette" ]]; then
+    take 1 screenshot-light.png "$in_palette" light
+    take 1 screenshot-dark.png "$in_palette" dark
+fi

@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
+source scripts/lib/utf8_locale.sh
 
 bash scripts/install-deps.sh
 
@@ -18,7 +19,8 @@ deb=$(echo "$PWD"/build-package/velmora_*.deb)
 echo "Built $deb"
 
 desktop-file-validate ui/velmora.desktop
-appstreamcli validate --no-net packaging/velmora.metainfo.xml
+# appstreamcli marks each passed check with a check mark, which needs UTF-8.
+with_utf8_locale appstreamcli validate --no-net packaging/velmora.metainfo.xml
 # Errors and warnings fail; the remaining informational tags are listed.
 lintian --fail-on error,warning --display-info "$deb"
 

@@ -2,14 +2,15 @@
 
 #include <QLocale>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 
+#include "button_picture.h"
 #include "decimal_separator.h"
 #include "error_box.h"
 #include "estimate/evaluation.h"
 #include "form_font.h"
 #include "form_operations.h"
-#include "pictures.h"
 #include "screen_centre.h"
 
 namespace {
@@ -32,8 +33,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, formWindowFlags) {
     // stand-in font that runs a little wider than the layout's does not clip them.
     for (QLabel* label : {Label1, Label2, Label3, Label4})
         label->adjustSize();
-    paintInButtonColour();
-    BitBtn1->setIcon(velmora::buttonPicture());
+    followPalette();
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     // Becomes the window's focus widget, so the first activation puts the cursor here.
     edtGames->setFocus();
@@ -68,11 +68,29 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     alignToEdges();
 }
 
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A desktop that switches between light and dark while the program runs
+    // changes the palette; the faces and the king follow. The form's own
+    // repainting in button colour changes the palette too, and is ignored here.
+    if (event->type() == QEvent::PaletteChange && !followingPalette)
+        followPalette();
+}
+
+void TForm1::followPalette() {
+    const QScopedValueRollback following(followingPalette, true);
+    paintInButtonColour();
+    BitBtn1->setIcon(velmora::buttonPicture(palette()));
+}
+
 void TForm1::paintInButtonColour() {
-    const auto paintRole = [](QWidget& widget, QPalette::ColorRole role) {
+    // The form's palette is the one already brought up to date when the
+    // desktop's palette changes; its children's are updated after it.
+    const QPalette faces = palette();
+    const auto paintRole = [&faces](QWidget& widget, QPalette::ColorRole role) {
         QPalette palette = widget.palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            palette.setColor(group, role, palette.color(group, QPalette::Button));
+            palette.setColor(group, role, faces.color(group, QPalette::Button));
         widget.setPalette(palette);
     };
     paintRole(*this, QPalette::Window);

@@ -19,11 +19,16 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The window's faces in the palette's button colour and the king drawn
+    // for the palette: at start, and again whenever the palette changes.
+    void followPalette();
     void paintInButtonColour();
     void alignToEdges();
 
     velmora::DiffTable diffTable;
     bool centred = false;
+    bool followingPalette = false;
 };

@@ -2,12 +2,12 @@
 
 #include "error_box.h"
 #include "form_font.h"
-#include "pictures.h"
+#include "window_icon.h"
 
 namespace velmora {
 
 VelmoraApplication::VelmoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setWindowIcon(programIcon());
+    showProgramIconOnWindows();
     // Every window of the program speaks in the form's font; having it as the
     // application's font also spares loading the desktop's default font at start.
     setFont(formFont());

@@ -17,6 +17,7 @@
 #include "message_box.h"
 #include "modal_box_closer.h"
 #include "velmora_application.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -52,6 +53,11 @@ private:
     Escape escape_;
 };
 
+QList<QSize> sortedSizes(QList<QSize> sizes) {
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    return sizes;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Escape)
@@ -71,6 +77,7 @@ private slots:
     void messageBoxHasNoIconAndOneButton();
     void escapedExceptionIsShownAndLoopGoesOn_data();
     void escapedExceptionIsShownAndLoopGoesOn();
+    void windowShowsProgramIcon_data();
     void windowShowsProgramIcon();
 };
 
@@ -218,23 +225,41 @@ void ApplicationTest::escapedExceptionIsShownAndLoopGoesOn() {
     QVERIFY(box.okIsDefaultAndEscape);
 }
 
+void ApplicationTest::windowShowsProgramIcon_data() {
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<QList<QSize>>("sizes");
+    // Before the first drawing, the title bar's sizes only: the window system
+    // gets every size of the icon before it can show the window.
+    QTest::newRow("before the first window is drawn")
+        << false << QList<QSize>{QSize(16, 16), QSize(32, 32)};
+    // Then up to 128 x 128; the 256 x 256 picture comes from the installed theme.
+    QTest::newRow("once a window has been drawn")
+        << true
+        << QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64),
+                        QSize(128, 128)};
+}
+
 void ApplicationTest::windowShowsProgramIcon() {
+    QFETCH(bool, drawn);
+    QFETCH(QList<QSize>, sizes);
     // The smallest picture is the 16-colour one.
     const QImage smallest(QStringLiteral(":/pictures/velmora-16.png"));
     QCOMPARE(smallest.size(), QSize(16, 16));
     QVERIFY(smallest.colorCount() > 0 && smallest.colorCount() <= 16);
 
-    const TForm1 form;
+    // As at start: whatever earlier tests drew, the icon is handed over anew.
+    velmora::showProgramIconOnWindows();
+    TForm1 form;
+    if (drawn) {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(sortedSizes(form.windowIcon().availableSizes()), sizes);
+    }
     const QIcon icon = form.windowIcon();
-    QList<QSize> offered = icon.availableSizes();
-    std::sort(offered.begin(), offered.end(),
-              [](QSize a, QSize b) { return a.width() < b.width(); });
-    const QList<QSize> expected = {QSize(16, 16), QSize(32, 32),   QSize(48, 48),
-                                   QSize(64, 64), QSize(128, 128), QSize(256, 256)};
-    QCOMPARE(offered, expected);
+    QCOMPARE(sortedSizes(icon.availableSizes()), sizes);
     // Each size is a picture of its own, not another size scaled.
-    for (const QSize size : expected) {
-        const QImage shown = icon.pixmap(size).toImage();
+    for (const QSize size : sizes) {
+        const QImage shown = icon.pixmap(size, 1.0).toImage();
         const QImage own(QStringLiteral(":/pictures/velmora-%1.png").arg(size.width()));
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  own.convertToFormat(QImage::Format_ARGB32_Premultiplied));

@@ -15,8 +15,12 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "application_title.h"
 #include "mainUnit.h"
@@ -40,6 +44,46 @@ const QStringList typicalPressLines = {
     QStringLiteral("You're a strong club player!"),
 };
 
+// What the button should show for a drawing of the king: its background, the
+// colour of the bottom-left pixel, transparent; with a rim, the background
+// pixels that touch the king (sideways or corner to corner) in the rim's colour.
+QImage kingOnTransparentBackground(const QImage& drawing, const std::optional<QColor>& rim) {
+    const QImage source = drawing.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = source.pixel(0, source.height() - 1);
+    const auto isKing = [&](int x, int y) {
+        return source.rect().contains(x, y) && source.pixel(x, y) != background;
+    };
+    QImage expected = source;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            if (isKing(x, y))
+                continue;
+            const bool touches = isKing(x - 1, y - 1) || isKing(x, y - 1) || isKing(x + 1, y - 1) ||
+                                 isKing(x - 1, y) || isKing(x + 1, y) || isKing(x - 1, y + 1) ||
+                                 isKing(x, y + 1) || isKing(x + 1, y + 1);
+            expected.setPixel(x, y, rim && touches ? rim->rgb() : qRgba(0, 0, 0, 0));
+        }
+    }
+    return expected;
+}
+
+// Light faces and dark text, as most desktops come.
+QPalette lightPalette() {
+    QPalette palette(QColor(240, 240, 240));
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    return palette;
+}
+
+// Dark faces and light text, as a dark desktop theme gives them.
+QPalette darkPalette() {
+    QPalette palette(QColor(53, 53, 53), QColor(42, 42, 42));
+    palette.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    palette.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    palette.setColor(QPalette::Text, QColor(240, 240, 240));
+    return palette;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -58,6 +102,8 @@ private slots:
     void buttonShowsKingOnTransparentBackground();
     void buttonPictureIsDrawnForEachScale_data();
     void buttonPictureIsDrawnForEachScale();
+    void facesAndKingFollowThePalette_data();
+    void facesAndKingFollowThePalette();
     void resultsAreaIsFramedLikeEditFields();
 
     void typicalPressByMouse();
@@ -244,9 +290,11 @@ void MainWindowTest::buttonShowsKingOnTransparentBackground() {
 void MainWindowTest::buttonPictureIsDrawnForEachScale_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("devicePixels");
-    QTest::newRow("1x") << 1.0 << 20;
-    QTest::newRow("1.5x") << 1.5 << 30;
-    QTest::newRow("2x") << 2.0 << 40;
+    QTest::newRow("100 %") << 1.0 << 20;
+    QTest::newRow("125 %") << 1.25 << 25;
+    QTest::newRow("150 %") << 1.5 << 30;
+    QTest::newRow("175 %") << 1.75 << 35;
+    QTest::newRow("200 %") << 2.0 << 40;
 }
 
 void MainWindowTest::buttonPictureIsDrawnForEachScale() {
@@ -263,6 +311,12 @@ void MainWindowTest::buttonPictureIsDrawnForEachScale() {
     QCOMPARE(body.alpha(), 255);
     QCOMPARE(body.red(), body.green());
     QCOMPARE(body.green(), body.blue());
+    // It is the drawing made for this size, pixel for pixel, its pink transparent.
+    const QImage drawing(QStringLiteral(":/pictures/king-%1.png").arg(devicePixels));
+    QCOMPARE(drawing.size(), pixmap.size());
+    QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
+    shown.setDevicePixelRatio(1.0);
+    QCOMPARE(shown, kingOnTransparentBackground(drawing, std::nullopt));
     if (devicePixels == 20)
         return;
     // Drawn for this size, not the 20 x 20 picture blown up: that would match
@@ -281,6 +335,50 @@ void MainWindowTest::buttonPictureIsDrawnForEachScale() {
             differing += drawn.pixel(x, y) != enlarged.pixel(x, y) ? 1 : 0;
     }
     QVERIFY2(differing >= devicePixels, qPrintable(QString::number(differing)));
+}
+
+void MainWindowTest::facesAndKingFollowThePalette_data() {
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<bool>("rimmed");
+    QTest::newRow("light desktop") << lightPalette() << false;
+    QTest::newRow("dark desktop") << darkPalette() << true;
+}
+
+void MainWindowTest::facesAndKingFollowThePalette() {
+    QFETCH(QPalette, desktop);
+    QFETCH(bool, rimmed);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    const std::optional<QColor> rim =
+        rimmed ? std::optional(desktop.color(QPalette::ButtonText)) : std::nullopt;
+
+    // The desktop changes its palette while the window is open (the change
+    // reaches open windows through the event queue), and a window opened
+    // afterwards starts in it.
+    QApplication::setPalette(desktop);
+    const QColor face = desktop.color(QPalette::Button);
+    QTRY_COMPARE(form_->palette().color(QPalette::Window), face);
+    const TForm1 later;
+    for (const TForm1* form : {static_cast<const TForm1*>(form_.get()), &later}) {
+        QCOMPARE(form->palette().color(QPalette::Window), face);
+        const auto* results = form->findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"));
+        QCOMPARE(results->palette().color(QPalette::Base), face);
+        const QIcon picture = form->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->icon();
+        for (const int size : {20, 25, 30, 35, 40}) {
+            const QImage drawing(QStringLiteral(":/pictures/king-%1.png").arg(size));
+            QImage shown = picture.pixmap(QSize(20, 20), size / 20.0)
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
+            shown.setDevicePixelRatio(1.0);
+            QCOMPARE(shown, kingOnTransparentBackground(drawing, rim));
+        }
+    }
+    if (!rimmed)
+        return;
+    // The rim stands out from the dark face where the king's outline does not.
+    const QColor outline = QImage(QStringLiteral(":/pictures/king-20.png")).pixelColor(9, 18);
+    QVERIFY(std::abs(outline.lightness() - face.lightness()) < 32);
+    QVERIFY(rim->lightness() - face.lightness() > 128);
 }
 
 void MainWindowTest::resultsAreaIsFramedLikeEditFields() {

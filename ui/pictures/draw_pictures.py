@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Draws the program's pictures and writes them as PNG files next to this script.
 
-king-20.png, king-30.png, king-40.png
-    The button picture, 20 x 20 at 1x and redrawn at 1.5x and 2x: a grey chess
-    king on pink (255, 51, 153), 8 bits per pixel with a 236-entry palette. The
+king-20.png, king-25.png, king-30.png, king-35.png, king-40.png
+    The button picture, 20 x 20 at 1x and redrawn for the display scalings
+    1.25x, 1.5x, 1.75x and 2x: a grey chess king on pink (255, 51, 153), 8 bits
+    per pixel with a 236-entry palette. The
     button treats the colour of the bottom-left pixel as transparent, so that
     pixel must stay pink, and no edge is smoothed into the pink.
 velmora-16.png
@@ -14,7 +15,7 @@ velmora-32.png ... velmora-256.png
     scalable icon packaging/velmora.svg with rsvg-convert (Debian package
     librsvg2-bin), which only this script needs.
 
-Each pixel-drawn piece is described by its half width along its height; the
+Each pixel-drawn piece is described by its width along its height; the
 outline and the shading follow from that profile, one device pixel at a time,
 so every size is drawn for its own pixel grid rather than scaled from another.
 Run this script from any directory to regenerate every file.
@@ -49,10 +50,10 @@ KING_PIECES = [
     (16, 17, 5, 5),
     (17, 19, 7, 7),  # foot
 ]
-KING_SIZES = {20: 1.0, 30: 1.5, 40: 2.0}
+KING_SIZES = {20: 1.0, 25: 1.25, 30: 1.5, 35: 1.75, 40: 2.0}
 
-# Half widths of the pawn at 16 pixels, top row first.
-PAWN_PROFILE = [0, 0, 2, 3, 3, 2, 3, 2, 2, 3, 3, 4, 5, 6, 6, 0]
+# Widths of the pawn at 16 pixels, top row first.
+PAWN_PROFILE = [0, 0, 4, 6, 6, 4, 6, 4, 4, 6, 6, 8, 10, 12, 12, 0]
 ICON_SIZES = [32, 48, 64, 128, 256]
 
 # The 16-colour palette of the small icon: entry 0 is the transparent
@@ -75,19 +76,31 @@ def half_width(pieces, unit_y):
 
 
 def profile_at(pieces, size, scale):
-    """Half widths in pixels, one per pixel row, sampled at the rows' centres."""
-    return [int(half_width(pieces, (y + 0.5) / scale) * scale + 0.5) for y in range(size)]
+    """Widths in pixels, one per pixel row, sampled at the rows' centres.
+
+    A row can only be centred in the picture if its width has the parity of
+    the picture's: even pictures get the nearest even width, odd ones the
+    nearest odd width (and nothing where the piece has no width)."""
+    widths = []
+    for y in range(size):
+        half = half_width(pieces, (y + 0.5) / scale) * scale
+        if size % 2 == 0:
+            widths.append(2 * int(half + 0.5))
+        else:
+            widths.append(2 * int(half) + 1 if half > 0 else 0)
+    return widths
 
 
 def shade(profile, size, background, outline, body, highlight, shadow, line=1):
-    """Returns rows of colours: the profile's shape, outlined and shaded.
+    """Returns rows of colours: the profile's shape, centred, outlined and shaded.
 
-    line is the width of the outline in pixels; the highlight and the shadow
-    are as wide again, just inside it."""
-    centre = size // 2
+    profile holds the width of each row in pixels. line is the width of the
+    outline in pixels; the highlight and the shadow are as wide again, just
+    inside it."""
     inside = [[False] * size for _ in range(size)]
-    for y, half in enumerate(profile):
-        for x in range(centre - half, centre + half):
+    for y, width in enumerate(profile):
+        left = (size - width) // 2
+        for x in range(left, left + width):
             inside[y][x] = True
 
     def filled(x, y):

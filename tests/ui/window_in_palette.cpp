@@ -1,0 +1,52 @@
+// The program's window under the Fusion style with a light or a dark palette,
+// as desktops with a light or a dark theme show it; docs/make_screenshot.sh
+// takes its picture. It starts as the program does, in the program's own
+// application object, only with the style and palette set first.
+//
+// Usage: window_in_palette light|dark
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <cstring>
+
+#include "mainUnit.h"
+#include "velmora_application.h"
+
+namespace {
+
+// Dark faces and light text, in the colours dark themes commonly use.
+QPalette darkPalette() {
+    const QColor face(53, 53, 53);
+    const QColor text(240, 240, 240);
+    QPalette palette(face, face);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, QColor(42, 42, 42));
+    palette.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    return palette;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const bool dark = argc == 2 && std::strcmp(argv[1], "dark") == 0;
+    if (argc != 2 || (!dark && std::strcmp(argv[1], "light") != 0)) {
+        std::fprintf(stderr, "usage: %s light|dark\n", argv[0]);
+        return 2;
+    }
+    velmora::VelmoraApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    TForm1 Form1;
+    Form1.show();
+    return velmora::VelmoraApplication::exec();
+}
