@@ -48,7 +48,7 @@ timed_step "MPFR ${mpfr_source[1]} for Windows" cached_build mpfr \
     "$(build_key "${mpfr_source[@]}" "$compiler" "$prefix_gmp" "${mpfr_options[@]}" \
         "$mpfr_recipe")" build_mpfr
 timed_step "Qt ${qt_source[1]} for Windows" cached_build qt \
-    "$(build_key "${qt_source[@]}" "$compiler" "$(cat "$qt_options_file")" \
+    "$(build_key "${qt_source[@]}" "$compiler" "$(read_options "$qt_options_file")" \
         "$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)" "$qt_recipe")" build_qt
 timed_step "GoogleTest for Windows" cached_build gtest \
     "$(build_key "$(dpkg-query -W -f='${Version}' googletest)" "$compiler" "$gtest_recipe")" build_gtest

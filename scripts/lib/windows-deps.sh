@@ -80,7 +80,7 @@ build_key() {
 # installs into a temporary folder that becomes the cached one only once it has
 # finished, so a failed or interrupted build never looks complete.
 #   cached_build NAME KEY BUILD_FUNCTION   (called as BUILD_FUNCTION PREFIX)
-# Prints nothing; sets the variable prefix_NAME to the finished folder.
+# Says which it does; sets the variable prefix_NAME to the finished folder.
 cached_build() {
     local name=$1 key=$2 build=$3
     local prefix=$velmora_cache/$name-$key
@@ -101,6 +101,7 @@ windows_triple=x86_64-w64-mingw32
 gmp_recipe=1
 mpfr_recipe=1
 qt_recipe=1
+gtest_recipe=1
 windows_jobs=$(nproc)
 
 # What decides every Windows library's build besides its own source and options:
@@ -190,10 +191,9 @@ build_qt() {
 
 # GoogleTest and GoogleMock, static, from the build machine's own copy of their
 # sources (Debian's googletest package).
-gtest_recipe=1
 build_gtest() {
     local prefix=$1 work=$velmora_cache/work/gtest
-    rm -rf "$work"
+    rm -rf "$work" # what an interrupted build left
     local log=$velmora_cache/work/gtest.log
     mkdir -p "$work"
     rm -f "$log"

@@ -15,6 +15,7 @@
 
 #include "estimate/conversions.h"
 #include "exact_decimal.h"
+#include "expect_exactly_rounded.h"
 #include "extended_values.h"
 #include "random_extended.h"
 
@@ -24,32 +25,7 @@ namespace {
 using testing::BigInteger;
 using testing::DecimalText;
 using testing::exactlyRounded;
-
-std::optional<Extended> oursFromText(const std::string& text) {
-    try {
-        return StrToFloat(text, '.');
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
-std::string shortened(const std::string& text) {
-    return text.size() <= 120 ? text
-                              : text.substr(0, 60) + "...(" + std::to_string(text.size()) +
-                                    " chars)..." + text.substr(text.size() - 40);
-}
-
-// The text converts to the exactly rounded value, or is rejected exactly where
-// that value is beyond the range.
-void expectExactlyRounded(const DecimalText& number) {
-    const std::string text = number.text();
-    const std::optional<Extended> exact = exactlyRounded(number);
-    const std::optional<Extended> ours = oursFromText(text);
-    ASSERT_EQ(ours.has_value(), exact.has_value()) << shortened(text);
-    if (exact) {
-        ASSERT_EQ(*ours, *exact) << shortened(text);
-    }
-}
+using testing::expectExactlyRounded;
 
 DecimalText decimal(bool negative, const std::string& digits, long exponent10) {
     return {negative, BigInteger(digits), exponent10};

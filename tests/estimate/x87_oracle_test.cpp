@@ -25,6 +25,7 @@
 #include "estimate/conversions.h"
 #include "estimate/score.h"
 #include "exact_decimal.h"
+#include "expect_exactly_rounded.h"
 #include "extended_values.h"
 #include "random_extended.h"
 #include "x87_extended.h"
@@ -35,24 +36,10 @@ namespace {
 using testing::BigInteger;
 using testing::DecimalText;
 using testing::exactDecimal;
+using testing::expectExactlyRounded;
 using testing::fromX87;
 using testing::toX87;
 using testing::x87ToSingle;
-
-std::optional<Extended> oursFromText(const std::string& text) {
-    try {
-        return StrToFloat(text, '.');
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
-// The text converts to the exactly rounded value.
-void expectExactlyRounded(const DecimalText& number) {
-    const std::optional<Extended> exact = testing::exactlyRounded(number);
-    const std::optional<Extended> ours = oursFromText(number.text());
-    ASSERT_EQ(ours, exact) << number.text();
-}
 
 void expectSameSingleAsX87(const Extended& value) {
     const std::optional<std::uint32_t> x87 = x87ToSingle(toX87(value));
@@ -91,7 +78,7 @@ TEST_F(X87Oracle, DoubleRoundingThroughExtendedIntoSingle) {
              {exactDecimal(negative, midpoint, scaled), exactDecimal(negative, below, scaled - 2),
               exactDecimal(negative, above, scaled - 2)}) {
             expectExactlyRounded(text);
-            const std::optional<Extended> extended = oursFromText(text.text());
+            const std::optional<Extended> extended = testing::convertedOrNothing(text.text());
             ASSERT_TRUE(extended.has_value()) << text.text();
             expectSameSingleAsX87(*extended);
         }
