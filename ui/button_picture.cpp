@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "bundled_picture.h"
+
 namespace velmora {
 
 namespace {
@@ -62,7 +64,8 @@ public:
         const int side = drawnSideFor(size);
         auto found = prepared_.find(side);
         if (found == prepared_.end()) {
-            const QImage drawing(QStringLiteral(":/pictures/king-%1.png").arg(side));
+            const QImage drawing =
+                bundledPicture(QStringLiteral(":/pictures/king-%1.png").arg(side));
             found =
                 prepared_.insert(side, QPixmap::fromImage(onTransparentBackground(drawing, rim_)));
         }

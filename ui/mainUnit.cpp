@@ -11,6 +11,7 @@
 #include "estimate/evaluation.h"
 #include "form_font.h"
 #include "form_operations.h"
+#include "fusion_frame_style.h"
 #include "screen_centre.h"
 
 namespace {
@@ -29,6 +30,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, formWindowFlags) {
     // The font first, so the controls are laid out once, in the font they show.
     setFont(velmora::formFont());
     setupUi(this);
+    velmora::drawFrameWithoutImagePlugins(*GroupBox1);
     // The captions size themselves to their text in the font actually used, so a
     // stand-in font that runs a little wider than the layout's does not clip them.
     for (QLabel* label : {Label1, Label2, Label3, Label4})

@@ -1,11 +1,16 @@
 #include "program_icon.h"
 
+#include <QPixmap>
+
+#include "bundled_picture.h"
+
 namespace velmora {
 
 QIcon programIcon(const QList<int>& sizes) {
     QIcon icon;
     for (const int size : sizes)
-        icon.addFile(QStringLiteral(":/pictures/velmora-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(
+            bundledPicture(QStringLiteral(":/pictures/velmora-%1.png").arg(size))));
     return icon;
 }
 

@@ -1,0 +1,43 @@
+// Starting the program and drawing its window reads only the program's own
+// pictures and Fusion's frame, all PNG: no image format plugin (nor the
+// libraries behind them, libjpeg among them) is loaded. Reading a picture by
+// name would load them all, which costs a good part of a start-up.
+
+#include <QFile>
+#include <QTest>
+
+#include "mainUnit.h"
+#include "velmora_application.h"
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowIsDrawnWithoutImageFormatPlugins();
+};
+
+void StartUpTest::windowIsDrawnWithoutImageFormatPlugins() {
+    // The libraries a process has loaded are listed there on Linux only.
+    QFile mappings(QStringLiteral("/proc/self/maps"));
+    if (!mappings.open(QIODevice::ReadOnly))
+        QSKIP("this system does not list a process's libraries in /proc/self/maps");
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The first drawing, then the larger window icon sizes handed over after it.
+    const QImage drawn = form.grab().toImage();
+    QVERIFY(!drawn.isNull());
+    QCoreApplication::processEvents();
+
+    const QByteArray loaded = mappings.readAll();
+    QVERIFY2(!loaded.contains("/imageformats/"), loaded.constData());
+}
+
+int main(int argc, char* argv[]) {
+    velmora::VelmoraApplication application(argc, argv);
+    StartUpTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "start_up_test.moc"
