@@ -36,7 +36,7 @@ host_packages=(
     # the package's checks
     lintian file
 )
-target_packages=(qt6-base-dev qt6-wayland libmpfr-dev libgtest-dev libgmock-dev libx11-dev)
+target_packages=(qt6-base-dev qt6-wayland libmpfr-dev libfontconfig-dev libgtest-dev libgmock-dev libx11-dev)
 
 timed_step "install the build machine's tools" install_missing_packages "${host_packages[@]}"
 timed_step "add the package lists of $arch" enable_foreign_architectures "$arch"

@@ -18,6 +18,8 @@ packages=(
     time libxdamage-dev
     # the window
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
+    # the window reads fontconfig's configuration ahead of Qt
+    libfontconfig-dev
     # tests and screenshots in a virtual X server
     xvfb xauth x11-apps x11-utils xdotool imagemagick libx11-dev
     # the window under a real window manager, and on a Wayland compositor

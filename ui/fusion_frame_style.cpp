@@ -76,10 +76,11 @@ void FusionFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
                    frameTopMargin;
     const QRect frame = option->rect.adjusted(0, topMargin, 0, 0);
     const QRect inside = frame.marginsRemoved(frameCorners);
-    // Turned or sheared, the stretched picture and a fill need not cover the
-    // same device pixels, so there the picture is drawn as Fusion draws it.
+    // Scaled, the stretched picture and a fill need not give the same device
+    // pixels (at 1.5x on ARM they do not), so there the picture is drawn as
+    // Fusion draws it.
     if (!frameInside_ || inside.isEmpty() ||
-        painter->deviceTransform().type() > QTransform::TxScale) {
+        painter->deviceTransform().type() > QTransform::TxTranslate) {
         qDrawBorderPixmap(painter, frame, frameCorners, framePicture_);
         return;
     }

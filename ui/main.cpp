@@ -1,10 +1,12 @@
 #include <exception>
 
 #include "error_box.h"
+#include "font_configuration.h"
 #include "mainUnit.h"
 #include "velmora_application.h"
 
 int main(int argc, char* argv[]) {
+    velmora::startReadingFontConfiguration();
     velmora::VelmoraApplication application(argc, argv);
     try {
         TForm1 Form1;

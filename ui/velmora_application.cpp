@@ -1,6 +1,7 @@
 #include "velmora_application.h"
 
 #include "error_box.h"
+#include "font_configuration.h"
 #include "form_font.h"
 #include "window_icon.h"
 
@@ -8,6 +9,7 @@ namespace velmora {
 
 VelmoraApplication::VelmoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
     showProgramIconOnWindows();
+    waitForFontConfiguration();
     // Every window of the program speaks in the form's font; having it as the
     // application's font also spares loading the desktop's default font at start.
     setFont(formFont());
