@@ -5,7 +5,10 @@
 // life (peak memory, say) sees a normal exit.
 //
 // Usage: first_paint PROGRAM [ARGUMENTS...]
-// Prints the milliseconds on standard output; exits with the program's status.
+// Prints the milliseconds on standard output; exits with the program's status,
+// or with 3, printing nothing, when a window was already on the screen before
+// the watch on it began, so that its first drawing may have gone unseen: then
+// the start is to be measured again.
 //
 // "Drawn into" is the first DAMAGE report on one of the program's top-level
 // windows after we started watching it: the server tells us when the contents
@@ -33,9 +36,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto giveUpAfter = std::chrono::seconds(60);
 
+// The program runs in a process group of its own, so that giving up on it ends
+// it together with whatever it started (a wrapper such as /usr/bin/time starts
+// the program measured).
 pid_t start(char* argv[]) {
     const pid_t pid = fork();
     if (pid == 0) {
+        setpgid(0, 0);
         execvp(argv[0], argv);
         std::perror(argv[0]);
         _exit(127);
@@ -70,16 +77,26 @@ void askToClose(Display* display, Window window) {
     XFlush(display);
 }
 
-// Starts watching a window for drawing; returns the serial from which the
-// server's reports are about drawing and no longer about the watch itself.
-unsigned long watch(Display* display, Window window) {
+struct Watch {
+    // The serial from which the server's reports are about drawing and no
+    // longer about the watch itself.
+    unsigned long firstDrawingSerial;
+    // The window was mapped already, and may have been drawn into unseen.
+    bool late;
+};
+
+// Starts watching a window for drawing.
+Watch watch(Display* display, Window window) {
     XGrabServer(display);
     const Damage damage = XDamageCreate(display, window, XDamageReportNonEmpty);
     XDamageSubtract(display, damage, None, None);
     const unsigned long firstDrawingSerial = NextRequest(display);
+    XWindowAttributes attributes{};
+    const bool late = XGetWindowAttributes(display, window, &attributes) != 0 &&
+                      attributes.map_state != IsUnmapped;
     XUngrabServer(display);
     XFlush(display);
-    return firstDrawingSerial;
+    return {firstDrawingSerial, late};
 }
 
 int exitStatus(pid_t pid) {
@@ -117,7 +134,15 @@ int main(int argc, char* argv[]) {
     XEvent event;
     while (nextEvent(display, event, deadline)) {
         if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
-            watched[event.xcreatewindow.window] = watch(display, event.xcreatewindow.window);
+            const Watch watching = watch(display, event.xcreatewindow.window);
+            if (watching.late) {
+                // This machine kept us from looking in time; this start does not count.
+                askToClose(display, event.xcreatewindow.window);
+                exitStatus(pid);
+                XCloseDisplay(display);
+                return 3;
+            }
+            watched[event.xcreatewindow.window] = watching.firstDrawingSerial;
             continue;
         }
         if (event.type != damageEvent + XDamageNotify) {
@@ -138,7 +163,7 @@ int main(int argc, char* argv[]) {
     }
     std::fprintf(stderr, "%s: %s drew no window within %lld s\n", argv[0], argv[1],
                  static_cast<long long>(giveUpAfter.count()));
-    kill(pid, SIGKILL);
+    kill(-pid, SIGKILL);
     exitStatus(pid);
     return 1;
 }

@@ -24,10 +24,17 @@ trap 'rm -rf "$XDG_RUNTIME_DIR" "$scratch"' EXIT
 declare -A programs=([velmora]=build-bench/ui/velmora [minimal]=build-bench/bench/minimal_window)
 
 # One start: milliseconds to the first drawing, then the peak memory in KiB.
+# A start whose window first_paint could not watch in time (status 3) is
+# started again.
 measure() {
-    local name=$1 ms rss
-    ms=$(build-bench/bench/first_paint /usr/bin/time -v -o "$scratch/time" "${programs[$name]}" \
-        2>"$scratch/stderr") || { cat "$scratch/stderr" >&2; return 1; }
+    local name=$1 ms rss status attempt
+    for attempt in 1 2 3; do
+        status=0
+        ms=$(build-bench/bench/first_paint /usr/bin/time -v -o "$scratch/time" \
+            "${programs[$name]}" 2>"$scratch/stderr") || status=$?
+        ((status == 3)) || break
+    done
+    ((status == 0)) || { cat "$scratch/stderr" >&2; return 1; }
     rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$scratch/time")
     echo "$ms" >>"$scratch/$name.ms"
     echo "$rss" >>"$scratch/$name.rss"
