@@ -6,7 +6,11 @@
 # its architecture, its dependencies from dpkg-shlibdeps, lintian, and the same
 # files as the build machine's package; last it does a typical press in the
 # window of the packaged program, emulated. Installs what is missing.
-#   bash scripts/cross-package.sh [ARCH]      (default and so far only: arm64)
+# With --downloads-only DIR it builds the target's package of a release instead
+# (scripts/release.sh): the program and its package alone, no tests and no
+# checks, from an empty build folder of its own, and leaves the package in DIR.
+#   bash scripts/cross-package.sh [ARCH] [--downloads-only DIR]
+#   (ARCH: default and so far only arm64)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
@@ -25,6 +29,27 @@ esac
 build=build-$arch
 jobs=$(nproc)
 ((jobs <= 2)) || jobs=2
+
+if [[ "${2:-}" == --downloads-only ]]; then
+    source scripts/lib/release.sh
+    dir=${3:?"--downloads-only needs the folder for the package"}
+    timed_step "install the build machine's tools" install_missing_packages \
+        cmake ninja-build pkgconf dpkg-dev file "g++-$triple" qemu-user qt6-base-dev qt6-base-dev-tools
+    timed_step "add the package lists of $arch" enable_foreign_architectures "$arch"
+    timed_step "install the $arch libraries (multiarch)" install_missing_packages \
+        qt6-base-dev:"$arch" libmpfr-dev:"$arch" libfontconfig-dev:"$arch"
+    export_source_date_epoch
+    collect_release_options
+    build=build-release-$arch
+    rm -rf "$build"
+    timed_step "configure" \
+        cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$triple.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF "${release_options[@]}"
+    timed_step "build" cmake --build "$build" --parallel "$(release_jobs)"
+    timed_step "build the package" make_package "$build"
+    copy_package "$build" "$arch" "$dir"
+    exit 0
+fi
 
 host_packages=(
     # the cross compiler, the emulator and the build machine's Qt tools (moc, uic, rcc)

@@ -3,11 +3,31 @@
 # lintian. With --install it also installs the package, starts the installed
 # program in a virtual X server until its window shows, and removes the package
 # again; apt-get runs as root, through sudo for a normal user.
-#   bash scripts/package.sh [--install]
+# With --downloads-only DIR it builds the package of a release instead
+# (scripts/release.sh): the program and its package alone, no tests and no
+# checks, from an empty build folder of its own, and leaves the package in DIR.
+#   bash scripts/package.sh [--install | --downloads-only DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/utf8_locale.sh
+
+if [[ "${1:-}" == --downloads-only ]]; then
+    source scripts/lib/release.sh
+    dir=${2:?"--downloads-only needs the folder for the package"}
+    install_missing_packages cmake ninja-build g++ pkgconf libmpfr-dev qt6-base-dev \
+        qt6-base-dev-tools libgl-dev libfontconfig-dev dpkg-dev file
+    export_source_date_epoch
+    collect_release_options
+    build=build-release-$(dpkg --print-architecture)
+    rm -rf "$build"
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF \
+        "${release_options[@]}"
+    cmake --build "$build" --parallel "$(release_jobs)"
+    make_package "$build"
+    copy_package "$build" "$(dpkg --print-architecture)" "$dir"
+    exit 0
+fi
 
 bash scripts/install-deps.sh
 
@@ -20,7 +40,7 @@ echo "Built $deb"
 
 desktop-file-validate ui/velmora.desktop
 # appstreamcli marks each passed check with a check mark, which needs UTF-8.
-with_utf8_locale appstreamcli validate --no-net packaging/velmora.metainfo.xml
+with_utf8_locale appstreamcli validate --no-net build-package/packaging/velmora.metainfo.xml
 # Errors and warnings fail; the remaining informational tags are listed.
 lintian --fail-on error,warning --display-info "$deb"
 
