@@ -129,9 +129,11 @@ installed_versions() {
 }
 # The Debian source packages the Windows and web builds compile for their targets.
 compiled_sources() {
-    local package
+    local package native
+    native=$(dpkg --print-architecture)
     for package in libgmp-dev libmpfr-dev qt6-base-dev; do
-        dpkg-query -W -f=' ${source:Package} ${source:Version}\n' "$package" 2>/dev/null || true
+        dpkg-query -W -f=' ${source:Package} ${source:Version}\n' "$package:$native" 2>/dev/null ||
+            true
     done
 }
 setting() {
