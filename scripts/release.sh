@@ -120,12 +120,12 @@ build_packages=(
     libfontconfig-dev libfontconfig-dev:arm64 libgl-dev libgl-dev:arm64 libc6-dev:arm64
 )
 installed_versions() {
-    local package line
+    local package
     for package in "${build_packages[@]}"; do
-        line=$(dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package} ${Version}\n' \
-            "$package" 2>/dev/null | grep '^ii ' || true)
-        [[ -z "$line" ]] || echo " ${line#ii  }"
-    done | LC_ALL=C sort -u
+        # A name without ":ARCH" lists every architecture installed.
+        dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package} ${Version}\n' \
+            "$package" 2>/dev/null || true
+    done | sed -n 's/^ii  */ /p' | LC_ALL=C sort -u
 }
 # The Debian source packages the Windows and web builds compile for their targets.
 compiled_sources() {
