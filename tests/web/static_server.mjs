@@ -10,7 +10,8 @@ const contentTypes = {
     ".webmanifest": "application/manifest+json",
 };
 
-export async function serveFolder(folder) {
+// port: a port to listen on again, or a free one.
+export async function serveFolder(folder, port = 0) {
     const served = [];
     const server = createServer(async (request, response) => {
         const url = new URL(request.url, "http://localhost");
@@ -28,10 +29,11 @@ export async function serveFolder(folder) {
             response.end("not found");
         }
     });
-    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    const { port } = server.address();
+    await new Promise((resolve) => server.listen(port, "127.0.0.1", resolve));
+    const listening = server.address().port;
     return {
-        url: `http://127.0.0.1:${port}/`,
+        url: `http://127.0.0.1:${listening}/`,
+        port: listening,
         served,
         close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
     };
