@@ -3,6 +3,7 @@
 // both forms under their Content Security Policy, and a page whose module
 // cannot load saying so.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -183,9 +184,17 @@ describe("the single file", () => {
             assert.equal(await page.isVisible("#licences"), false);
             await page.click("a[href='#licences']");
             assert.ok(await page.isVisible("#licences"));
+            const text = await page.textContent("#licences");
             for (const name of [/GNU GMP \d/, /GNU MPFR \d/, /GNU General Public License, version 3/,
-                                /Debian's source package gmp/]) {
-                assert.match(await page.textContent("#licences"), name);
+                                /GNU Lesser General Public License, version 3/]) {
+                assert.match(text, name);
+            }
+            // Where the exact source of each library compiled in is: the Debian
+            // source package and version the build machine's libraries came from.
+            for (const library of ["libgmp-dev", "libmpfr-dev"]) {
+                const [source] = execFileSync("dpkg-query", ["-W", "-f=${source:Package}=${source:Version}\n", library],
+                                              { encoding: "utf8" }).split("\n");
+                assert.ok(text.includes(`apt-get source ${source},`), source);
             }
         } finally {
             await close();

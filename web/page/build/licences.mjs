@@ -12,8 +12,9 @@ export function escapeHtml(text) {
 // The Debian source package a library's development package was built from,
 // with its version ("gmp 2:6.2.1+dfsg1-1.1"), and the upstream version in it.
 function debianSource(binaryPackage) {
-    const source = execFileSync("dpkg-query", ["-W", "-f=${source:Package} ${source:Version}", binaryPackage],
-                                { encoding: "utf8" }).trim();
+    // One line per installed architecture of the package; all name one source.
+    const source = execFileSync("dpkg-query", ["-W", "-f=${source:Package} ${source:Version}\n", binaryPackage],
+                                { encoding: "utf8" }).split("\n")[0];
     const [name, version] = source.split(" ");
     if (!name || !version) throw new Error(`${binaryPackage}: no source package known to dpkg`);
     const upstream = version.replace(/^\d+:/, "").replace(/-[^-]*$/, "").replace(/[+~]dfsg.*$/, "");
