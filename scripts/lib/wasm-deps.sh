@@ -4,7 +4,9 @@
 # from Debian's source packages of the build machine's own versions, into the
 # user's cache (~/.cache/velmora/wasm32), one finished folder per library and
 # build key. Each library is built alone, static, without its documentation or
-# tests.
+# tests; libtool's and pkg-config's files, which name the temporary folder the
+# build installed into, are not kept (CMake finds the libraries by their
+# folders).
 
 source scripts/lib/cached-deps.sh
 velmora_cache=$velmora_cache_root/wasm32
@@ -53,7 +55,7 @@ build_wasm_gmp() {
         quietly "$log" emmake make -j"$wasm_jobs"
         quietly "$log" emmake make install
     )
-    rm -rf "$work" "$log" "$prefix"/lib/*.la "$prefix/share"
+    rm -rf "$work" "$log" "$prefix"/lib/*.la "$prefix/lib/pkgconfig" "$prefix/share"
 }
 
 # MPFR, static, against the GMP above. Its configure learns the floating-point
@@ -76,7 +78,7 @@ build_wasm_mpfr() {
         quietly "$log" emmake make -C src -j"$wasm_jobs"
         quietly "$log" emmake make -C src install
     )
-    rm -rf "$work" "$log" "$prefix"/lib/*.la "$prefix/share"
+    rm -rf "$work" "$log" "$prefix"/lib/*.la "$prefix/lib/pkgconfig" "$prefix/share"
 }
 
 # GoogleTest and GoogleMock, static, from the build machine's own copy of their
