@@ -96,7 +96,14 @@ await page.goto(withModuleServer.url);
 await page.waitForSelector("html[data-module=ready]", { state: "attached" });
 const inPage = await page.evaluate(async () => {
     const bytes = new Uint8Array(await (await fetch("velmora_module.wasm")).arrayBuffer());
-    const engine = await createEngine({ wasmBinary: bytes });
+    // The module's own start-up: compiling, instantiating and initialising it.
+    const startups = [];
+    let engine;
+    for (let i = 0; i < 11; ++i) {
+        const start = performance.now();
+        engine = await createEngine({ wasmBinary: bytes });
+        startups.push(performance.now() - start);
+    }
     const fields = { games: "20", won: "12", draw: "4", opponent: "1800" };
     const perPress = (count, press) => {
         for (let i = 0; i < count / 10; ++i) press();
@@ -113,8 +120,10 @@ const inPage = await page.evaluate(async () => {
         await Promise.resolve();
         await Promise.resolve();
     }
-    return { module, button: (performance.now() - start) * 1000 / clicks };
+    return { module, button: (performance.now() - start) * 1000 / clicks,
+             startup: startups.sort((a, b) => a - b)[5] };
 });
+console.log(`\nThe module's start-up in the page (compile, instantiate, initialise; median of 11): ${ms(inPage.startup)}`);
 console.log("\nOne typical press (20, 12, 4, 1800):");
 console.log(`  in the page, the module's press     ${inPage.module.toFixed(2)} µs`);
 console.log(`  in the page, through the button     ${inPage.button.toFixed(2)} µs`);
