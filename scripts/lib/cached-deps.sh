@@ -95,6 +95,9 @@ build_key() {
 # finished, so a failed or interrupted build never looks complete.
 #   cached_build NAME KEY BUILD_FUNCTION   (called as BUILD_FUNCTION PREFIX)
 # Says which it does; sets the variable prefix_NAME to the finished folder.
+# The recipes stop at their first failure through errexit, which bash ignores
+# in a condition: call it as a command of its own (or through timed_step), never
+# within if, && or ||.
 cached_build() {
     local name=$1 key=$2 build=$3
     local prefix=$velmora_cache/$name-$key
