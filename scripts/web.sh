@@ -128,7 +128,12 @@ test_page() {
 write_downloads() {
     local version epoch stage folder
     version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-    epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+    epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || true)}
+    if [[ ! "$epoch" =~ ^[0-9]+$ ]]; then
+        echo "The zip's file times come from SOURCE_DATE_EPOCH or the last commit; outside a git" >&2
+        echo "checkout, set SOURCE_DATE_EPOCH (seconds since 1970)." >&2
+        return 1
+    fi
     folder=velmora-$version-web-site
     mkdir -p "$downloads_dir"
     install -m 644 "$page_build/velmora.html" "$downloads_dir/velmora.html"
