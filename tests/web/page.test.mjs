@@ -159,6 +159,20 @@ for (const form of ["single file", "site"]) {
             });
         }
 
+        // The browser's own paste, from the clipboard with Ctrl+V, which would
+        // join the lines; the clipboard's API needs the site's secure origin.
+        if (form === "site") {
+            test("a paste with a line break from the clipboard keeps the first line", async () => {
+                await browser.context.grantPermissions(["clipboard-read", "clipboard-write"],
+                                                       { origin: new URL(url).origin });
+                const { page } = await open();
+                await page.evaluate(() => navigator.clipboard.writeText("20\n12\n4"));
+                await page.focus("#won");
+                await page.keyboard.press("Control+V");
+                assert.equal(await page.inputValue("#won"), "20");
+            });
+        }
+
         test("a megabyte pasted into a field leaves the page working", async () => {
             const { page, problems } = await open();
             await page.evaluate(() => {
