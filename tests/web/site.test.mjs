@@ -20,6 +20,14 @@ async function controlledBy(page) {
     return page.evaluate(() => navigator.serviceWorker.controller.scriptURL);
 }
 
+// Asks again and again, for up to 20 seconds, until the answer is true.
+async function until(condition) {
+    for (const deadline = Date.now() + 20000; !(await condition());) {
+        if (Date.now() > deadline) throw new Error("still not so after 20 s");
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+}
+
 async function cacheContents(page) {
     return page.evaluate(async () => {
         const contents = {};
@@ -103,9 +111,12 @@ describe("the site", () => {
         }));
         await page.close();
         const fresh = await openPage(browser.context, server.url);
-        await fresh.page.waitForFunction(
-            () => navigator.serviceWorker.controller !== null &&
-                  caches.keys().then((names) => names.length === 1 && names[0].endsWith("0000000000000000")));
+        // The new worker takes over, then deletes the old cache.
+        await until(() => fresh.page.evaluate(async () => {
+            const names = await caches.keys();
+            return navigator.serviceWorker.controller !== null && names.length === 1 &&
+                   names[0].endsWith("0000000000000000");
+        }));
         assert.deepEqual(Object.keys(await cacheContents(fresh.page)), ["velmora-0.1-0000000000000000"]);
         const style = await fresh.page.evaluate(async () =>
             (await (await caches.open("velmora-0.1-0000000000000000")).match("velmora.css")).text());
