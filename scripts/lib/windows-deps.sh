@@ -1,101 +1,11 @@
 # shellcheck shell=bash
-# Sourced by scripts/cross-windows.sh, after lib/packages.sh: fetches Debian's
-# source packages and builds the Windows libraries from them into the user's
-# cache, one finished folder per library and build key.
+# Sourced by scripts/cross-windows.sh, after lib/packages.sh: builds the
+# Windows libraries from Debian's source packages into the user's cache
+# (~/.cache/velmora/windows), one finished folder per library and build key.
 
-velmora_cache=${XDG_CACHE_HOME:-$HOME/.cache}/velmora/windows
-
-# Lets apt fetch the source packages of the archive that serves the binary
-# packages given (the build machine's GMP, MPFR and Qt), by adding one deb-src
-# entry for that archive and suite. Adds nothing when apt already knows them.
-#   enable_source_packages BINARY_PACKAGE...
-enable_source_packages() {
-    local entries=() package line uri suite component
-    for package in "$@"; do
-        # "  500 http://deb.debian.org/debian bookworm/main amd64 Packages"
-        line=$(apt-cache policy "$package" |
-            awk '/^ \*\*\*|^     [0-9]/ {found = 1} found && $2 ~ /^https?:/ {print $2, $3; exit}')
-        [[ -n "$line" ]] || { echo "apt knows no archive that serves $package" >&2; return 1; }
-        read -r uri suite <<<"$line"
-        component=${suite#*/}
-        suite=${suite%%/*}
-        entries+=("$uri $suite $component")
-    done
-    local wanted
-    wanted=$(printf '%s\n' "${entries[@]}" | sort -u)
-    local list=/etc/apt/sources.list.d/velmora-deb-src.sources
-    local content=""
-    while read -r uri suite component; do
-        content+="Types: deb-src
-URIs: $uri
-Suites: $suite
-Components: $component
-"
-        [[ ! -f /usr/share/keyrings/debian-archive-keyring.gpg ]] ||
-            content+="Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-"
-        content+=$'\n'
-    done <<<"$wanted"
-    if printf '%s' "$content" | cmp -s - "$list" &&
-        compgen -G "/var/lib/apt/lists/*_source_Sources*" >/dev/null; then
-        return 0
-    fi
-    echo "Adding Debian's source packages to apt's sources: $list"
-    printf '%s' "$content" | as_root tee "$list" >/dev/null
-    apt_get_update
-}
-
-# The source package and version a binary package was built from, as
-# "NAME VERSION" (the installed version).
-source_of() {
-    dpkg-query -W -f='${source:Package} ${source:Version}\n' "$1"
-}
-
-# Fetches and unpacks a source package of an exact version into DIR (replaced).
-# The downloads stay in the cache, so a second run needs no network.
-#   unpack_source_package NAME VERSION DIR
-unpack_source_package() {
-    local name=$1 version=$2 dir=$3
-    local downloads=$velmora_cache/sources/$name-${version#*:}
-    if [[ ! -f "$downloads/.complete" ]]; then
-        rm -rf "$downloads"
-        mkdir -p "$downloads"
-        (cd "$downloads" && apt-get -qq -o APT::Sandbox::User="$(id -un)" \
-            source --download-only "$name=$version")
-        touch "$downloads/.complete"
-    fi
-    rm -rf "$dir"
-    mkdir -p "$(dirname "$dir")"
-    dpkg-source --no-check -x "$downloads"/*.dsc "$dir" >/dev/null
-}
-
-# A short hash of everything that decides a library's build: its source
-# version, the compiler, its options, and the revision of its recipe below (to
-# be raised whenever a recipe changes what it builds).
-build_key() {
-    printf '%s\n' "$@" | sha256sum | cut -c1-16
-}
-
-# Builds a library unless its folder for this key is in the cache. The build
-# installs into a temporary folder that becomes the cached one only once it has
-# finished, so a failed or interrupted build never looks complete.
-#   cached_build NAME KEY BUILD_FUNCTION   (called as BUILD_FUNCTION PREFIX)
-# Says which it does; sets the variable prefix_NAME to the finished folder.
-cached_build() {
-    local name=$1 key=$2 build=$3
-    local prefix=$velmora_cache/$name-$key
-    if [[ ! -d "$prefix" ]]; then
-        echo "Building $name for Windows into $prefix"
-        local partial=$prefix.partial
-        rm -rf "$partial"
-        mkdir -p "$velmora_cache"
-        "$build" "$partial"
-        mv "$partial" "$prefix"
-    else
-        echo "Reusing $name for Windows from $prefix"
-    fi
-    printf -v "prefix_$name" '%s' "$prefix"
-}
+source scripts/lib/cached-deps.sh
+velmora_cache=$velmora_cache_root/windows
+cached_platform=Windows
 
 windows_triple=x86_64-w64-mingw32
 gmp_recipe=1
@@ -109,24 +19,6 @@ windows_jobs=$(nproc)
 compiler_identity() {
     "$windows_triple-g++-posix" --version | head -n1
     dpkg-query -W -f='${Package} ${Version}\n' "g++-mingw-w64-x86-64-posix"
-}
-
-# Options of a file of configure options: one per line, "#" starts a comment.
-read_options() {
-    sed -e 's/#.*//' -e 's/[[:space:]]*$//' -e '/^$/d' "$1"
-}
-
-# Runs a build command with its output in LOG, which is shown (its end) only
-# when the command fails.
-#   quietly LOG COMMAND...
-quietly() {
-    local log=$1
-    shift
-    if ! "$@" >>"$log" 2>&1; then
-        tail -n 60 "$log" >&2
-        echo "failed: $*; the whole log: $log" >&2
-        return 1
-    fi
 }
 
 # GMP, static. Debian's dfsg source drops the documentation that its build

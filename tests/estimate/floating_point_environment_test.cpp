@@ -67,6 +67,9 @@ protected:
 };
 
 TEST_F(CallersFloatingPointMode, DirectedRoundingAndNarrowPrecisionDoNotChangeTheLines) {
+    if (!testing::canRoundInDirections()) {
+        GTEST_SKIP() << "no directed rounding on this processor";
+    }
     for (int rounding : testing::directedRoundings) {
         expectSameLinesAndStateKept([rounding] {
             std::fesetround(rounding);
@@ -76,6 +79,9 @@ TEST_F(CallersFloatingPointMode, DirectedRoundingAndNarrowPrecisionDoNotChangeTh
 }
 
 TEST_F(CallersFloatingPointMode, StickyFlagsAreLeftAsTheyWere) {
+    if (testing::stickyFlags == 0) {
+        GTEST_SKIP() << "no sticky floating-point flags on this processor";
+    }
     expectSameLinesAndStateKept([] { std::feraiseexcept(testing::stickyFlags); });
 }
 

@@ -133,6 +133,19 @@ inline constexpr int directedRoundings[] = {
 #endif
 };
 
+// Whether the floating-point unit takes every one of those directions. Some C
+// libraries accept a direction their processor cannot round in (WebAssembly
+// rounds to nearest only) and keep reporting round-to-nearest.
+inline bool canRoundInDirections() {
+    const int saved = std::fegetround();
+    bool taken = true;
+    for (int rounding : directedRoundings) {
+        taken = taken && std::fesetround(rounding) == 0 && std::fegetround() == rounding;
+    }
+    std::fesetround(saved);
+    return taken;
+}
+
 // Sticky flags a caller may have left raised.
 inline constexpr int stickyFlags =
 #ifdef FE_INEXACT

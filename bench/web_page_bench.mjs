@@ -1,0 +1,144 @@
+// The page in figures: its transfer size (gzipped, as a static host serves
+// it), the time until it answers a first press in headless Chromium against
+// the same page without the module, and one press's time in the page against
+// the native build.
+//   node bench/web_page_bench.mjs [PAGE_BUILD [NATIVE_EVALUATION_BENCH]]
+// PAGE_BUILD defaults to build-web/page; NATIVE_EVALUATION_BENCH is the native
+// build's evaluation_bench, whose TypicalPress the page's press is set against.
+import { execFileSync } from "node:child_process";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { gzipSync } from "node:zlib";
+
+if (process.argv[2]) process.env.VELMORA_PAGE_BUILD = process.argv[2];
+const nativeBench = process.argv[3];
+const { launchBrowser, pageBuild, siteDir, singleFileUrl } = await import("../tests/web/browser.mjs");
+const { serveFolder } = await import("../tests/web/static_server.mjs");
+
+const runs = 21;
+const gzipped = (file) => gzipSync(readFileSync(file), { level: 9 }).length;
+const kB = (bytes) => (bytes / 1000).toFixed(1);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// ---- Transfer size ----
+// What a first visit to the site loads (at one device pixel per CSS pixel the
+// browser picks the 30-pixel king for its 29-pixel place), and what its service
+// worker then keeps for offline use: every file of the site, the licences too.
+const firstVisit = ["index.html", "velmora.css", "velmora_module.js", "engine.js", "velmora.js",
+                    "velmora_module.wasm", "velmora-32.png", "king-30.png", "manifest.webmanifest",
+                    "service-worker.js"];
+console.log("Transfer, gzipped -9:");
+const sizes = Object.fromEntries(readdirSync(siteDir).map((name) => [name, gzipped(path.join(siteDir, name))]));
+for (const name of Object.keys(sizes).sort()) console.log(`  site/${name.padEnd(24)} ${kB(sizes[name]).padStart(7)} kB`);
+const visit = firstVisit.reduce((sum, name) => sum + sizes[name], 0);
+const everything = Object.values(sizes).reduce((sum, size) => sum + size, 0);
+console.log(`  the site's page on a first visit  ${kB(visit)} kB`);
+console.log(`  every file of the site           ${kB(everything)} kB (what the service worker fetches once more)`);
+console.log(`  velmora.html                     ${kB(gzipped(path.join(pageBuild, "velmora.html")))} kB`);
+
+// ---- Time until the page answers a first press ----
+// Before any of the page's scripts runs, a press is set up for as soon as the
+// document is parsed, the earliest a user could press; the time is when its
+// answer stands in the results area, from the start of the navigation.
+function pressAsSoonAsParsed() {
+    document.addEventListener("DOMContentLoaded", () => {
+        const results = document.getElementById("results");
+        new MutationObserver(() => { window.answeredAt = performance.now(); }).observe(results, { childList: true });
+        for (const [id, text] of [["games", "20"], ["won", "12"], ["draw", "4"], ["opponent", "1800"]])
+            document.getElementById(id).value = text;
+        document.getElementById("calculate").click();
+    });
+}
+
+// The same site with the module taken out: the page's script answers from a
+// stand-in engine, and the module's two files are empty.
+const withoutModule = mkdtempSync(path.join(tmpdir(), "velmora-without-module-"));
+cpSync(siteDir, withoutModule, { recursive: true });
+writeFileSync(path.join(withoutModule, "velmora_module.js"), "");
+writeFileSync(path.join(withoutModule, "velmora_module.wasm"), "");
+writeFileSync(path.join(withoutModule, "engine.js"), `var createEngine = function () {
+    return Promise.resolve({ press: function (fields) {
+        return { fields: fields, results: ["You've won 70% of your games."], message: null };
+    } });
+};`);
+
+const browser = await launchBrowser({ serviceWorkers: "block" });
+await browser.context.addInitScript(pressAsSoonAsParsed);
+const withModuleServer = await serveFolder(siteDir);
+const withoutModuleServer = await serveFolder(withoutModule);
+async function answerTime(url) {
+    for (const old of browser.context.pages()) await old.close();
+    const page = await browser.context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.answeredAt !== undefined);
+    return page.evaluate(() => window.answeredAt);
+}
+const times = { site: [], without: [], single: [] };
+for (let run = 0; run < runs; ++run) {
+    times.site.push(await answerTime(withModuleServer.url));
+    times.without.push(await answerTime(withoutModuleServer.url));
+    times.single.push(await answerTime(singleFileUrl));
+}
+const ms = (value) => `${value.toFixed(1)} ms`;
+console.log(`\nFirst press answered, from the start of the navigation (median of ${runs}):`);
+console.log(`  the site on localhost               ${ms(median(times.site))}`);
+console.log(`  the same site without the module    ${ms(median(times.without))}`);
+console.log(`  ratio                               ${(median(times.site) / median(times.without)).toFixed(2)}`);
+console.log(`  velmora.html from file://           ${ms(median(times.single))}`);
+
+// ---- One press in the page ----
+// The module's own press (engine.press, text in and lines out), and the whole
+// press through the button: reading the fields, the press, writing the fields
+// and the results (without the browser's layout and painting, which follow).
+const page = browser.context.pages()[0];
+await page.goto(withModuleServer.url);
+await page.waitForSelector("html[data-module=ready]", { state: "attached" });
+const inPage = await page.evaluate(async () => {
+    const bytes = new Uint8Array(await (await fetch("velmora_module.wasm")).arrayBuffer());
+    // The module's own start-up: compiling, instantiating and initialising it.
+    const startups = [];
+    let engine;
+    for (let i = 0; i < 11; ++i) {
+        const start = performance.now();
+        engine = await createEngine({ wasmBinary: bytes });
+        startups.push(performance.now() - start);
+    }
+    const fields = { games: "20", won: "12", draw: "4", opponent: "1800" };
+    const perPress = (count, press) => {
+        for (let i = 0; i < count / 10; ++i) press();
+        const start = performance.now();
+        for (let i = 0; i < count; ++i) press();
+        return (performance.now() - start) * 1000 / count;
+    };
+    const module = perPress(20000, () => engine.press(fields, "."));
+    const button = document.getElementById("calculate");
+    const clicks = 2000;
+    const start = performance.now();
+    for (let i = 0; i < clicks; ++i) {
+        button.click();
+        await Promise.resolve();
+        await Promise.resolve();
+    }
+    return { module, button: (performance.now() - start) * 1000 / clicks,
+             startup: startups.sort((a, b) => a - b)[5] };
+});
+console.log(`\nThe module's start-up in the page (compile, instantiate, initialise; median of 11): ${ms(inPage.startup)}`);
+console.log("\nOne typical press (20, 12, 4, 1800):");
+console.log(`  in the page, the module's press     ${inPage.module.toFixed(2)} µs`);
+console.log(`  in the page, through the button     ${inPage.button.toFixed(2)} µs`);
+if (nativeBench) {
+    const report = JSON.parse(execFileSync(nativeBench, ["--benchmark_filter=^TypicalPress$", "--benchmark_format=json",
+                                                         "--benchmark_repetitions=5",
+                                                         "--benchmark_report_aggregates_only=true"],
+                                           { encoding: "utf8" }));
+    const native = report.benchmarks.find((b) => b.aggregate_name === "median");
+    const nativeUs = native.real_time / (native.time_unit === "ns" ? 1000 : 1);
+    console.log(`  native (evaluation_bench)           ${nativeUs.toFixed(2)} µs`);
+    console.log(`  ratio, module's press / native      ${(inPage.module / nativeUs).toFixed(1)}`);
+}
+
+await browser.close();
+await withModuleServer.close();
+await withoutModuleServer.close();
+rmSync(withoutModule, { recursive: true, force: true });

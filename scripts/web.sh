@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# Velmora in the browser: builds the rating logic as a WebAssembly module with
+# Debian's emscripten and proves it under node. GMP and MPFR for wasm32 are
+# built from Debian's source packages, and GoogleTest from Debian's copy of
+# its sources, and kept in the user's cache (~/.cache/velmora/wasm32, one
+# folder per library and build key); then the logic's GoogleTest suite and the
+# module's engine test run under node through CTest. Installs what is missing.
+#   bash scripts/web.sh
+# Then builds the page (build-web/page: velmora.html, one self-contained file,
+# and site/, the folder for a static host) and runs its tests in headless
+# Chromium. With --downloads-only DIR it builds the module and the page without
+# running any test and writes the two downloads to DIR:
+#   DIR/velmora.html  and  DIR/velmora-<version>-web-site.zip
+#   bash scripts/web.sh --downloads-only DIR
+#
+# What the page is built from, once the module's steps have run:
+#   build-web/web/module/velmora_module.js    the loader: createVelmoraModule(options)
+#   build-web/web/module/velmora_module.wasm  the module
+#   web/module/engine.js                      the page's interface: createEngine(options)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+source scripts/lib/cross.sh
+source scripts/lib/wasm-deps.sh
+
+downloads_dir=
+case "${1:-}" in
+    "") ;;
+    --downloads-only)
+        [[ -n "${2:-}" ]] || { echo "usage: bash scripts/web.sh [--downloads-only DIR]" >&2; exit 2; }
+        downloads_dir=$(realpath -m "$2") ;;
+    *) echo "usage: bash scripts/web.sh [--downloads-only DIR]" >&2; exit 2 ;;
+esac
+trap print_step_times EXIT
+
+build=build-web
+jobs=$(nproc)
+((jobs <= 2)) || jobs=2
+
+module_packages=(
+    # the compiler (it runs on node and loads Debian's node modules) and CMake
+    emscripten node-acorn cmake ninja-build
+    # GMP's and MPFR's build systems, regenerated from Debian's sources; GMP's
+    # generators are built for the build machine
+    dpkg-dev make gcc m4 autoconf automake libtool
+    # the source packages' versions are those of the build machine's
+    libgmp-dev libmpfr-dev
+    # the tests' GoogleTest, built from its sources for wasm32
+    googletest
+)
+
+# GMP, MPFR and GoogleTest for wasm32, from the cache when built before.
+build_module_dependencies() {
+    read -ra gmp_source <<<"$(source_of libgmp-dev)"
+    read -ra mpfr_source <<<"$(source_of libmpfr-dev)"
+    gmp_options=()
+    mpfr_options=()
+    local compiler
+    compiler=$(wasm_compiler_identity)
+    timed_step "GMP ${gmp_source[1]} for wasm32" cached_build gmp \
+        "$(build_key "${gmp_source[@]}" "$compiler" "${gmp_options[@]}" "$wasm_gmp_recipe")" \
+        build_wasm_gmp
+    timed_step "MPFR ${mpfr_source[1]} for wasm32" cached_build mpfr \
+        "$(build_key "${mpfr_source[@]}" "$compiler" "$prefix_gmp" "${mpfr_options[@]}" \
+            "$wasm_mpfr_recipe")" build_wasm_mpfr
+    timed_step "GoogleTest for wasm32" cached_build gtest \
+        "$(build_key "$(dpkg-query -W -f='${Version}' googletest)" "$compiler" \
+            "$(cat cmake/toolchains/wasm32-emscripten.cmake web/compat/library_compat.h)" \
+            "$wasm_gtest_recipe")" build_wasm_gtest
+}
+
+# The logic, its tests and the module, built and tested under node.
+build_and_test_module() {
+    timed_step "configure the wasm build" \
+        cmake -S . -B "$build" -G Ninja --toolchain cmake/toolchains/wasm32-emscripten.cmake \
+        -DCMAKE_BUILD_TYPE=MinSizeRel -DVELMORA_BUILD_UI=OFF \
+        -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_gtest"
+    timed_step "build the logic, its tests and the module" \
+        cmake --build "$build" --parallel "$jobs"
+    [[ -n "$downloads_dir" ]] || timed_step "run the logic's tests and the module's under node" \
+        ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+    local file
+    for file in "$build"/web/module/velmora_module.{js,wasm}; do
+        printf '%-40s %8d bytes, %8d gzipped\n' "$file" "$(stat -c %s "$file")" \
+            "$(gzip -9 -n -c "$file" | wc -c)"
+    done
+}
+
+timed_step "install the build machine's tools" install_missing_packages "${module_packages[@]}"
+timed_step "add Debian's source packages" enable_source_packages libgmp-dev libmpfr-dev
+build_module_dependencies
+build_and_test_module
+
+# ---- The page: its steps go below, after the module's. ----
+page_build=$build/page
+# The page's build script needs node alone (it comes with emscripten); the
+# tests drive Debian's chromium through playwright-core from npm, pinned in
+# tests/web/package-lock.json, which never downloads a browser.
+page_test_packages=(chromium)
+
+build_page() {
+    node web/page/build/build.mjs "$build/web/module" "$page_build"
+    # The same inputs give the same files, byte for byte.
+    node web/page/build/build.mjs "$build/web/module" "$build/page-again" >/dev/null
+    diff -r "$page_build" "$build/page-again"
+    rm -rf "$build/page-again"
+    local file
+    for file in "$page_build/velmora.html" "$page_build"/site/*; do
+        printf '%-40s %8d bytes, %8d gzipped\n' "$file" "$(stat -c %s "$file")" \
+            "$(gzip -9 -n -c "$file" | wc -c)"
+    done
+}
+
+install_page_test_tools() {
+    install_missing_packages "${page_test_packages[@]}"
+    # A node from outside Debian brings its own npm, which Debian's would clash with.
+    command -v npm >/dev/null || install_missing_packages npm
+    (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+}
+
+test_page() {
+    VELMORA_PAGE_BUILD="$page_build" node --test --test-concurrency=1 tests/web/*.test.mjs
+}
+
+# velmora.html as built, and the site as a zip whose bytes depend on its
+# contents alone: entries sorted, every time the last commit's (or
+# SOURCE_DATE_EPOCH), fixed permissions, no extra attributes.
+write_downloads() {
+    local version epoch stage folder
+    version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || true)}
+    if [[ ! "$epoch" =~ ^[0-9]+$ ]]; then
+        echo "The zip's file times come from SOURCE_DATE_EPOCH or the last commit; outside a git" >&2
+        echo "checkout, set SOURCE_DATE_EPOCH (seconds since 1970)." >&2
+        return 1
+    fi
+    folder=velmora-$version-web-site
+    mkdir -p "$downloads_dir"
+    install -m 644 "$page_build/velmora.html" "$downloads_dir/velmora.html"
+    stage=$(mktemp -d)
+    cp -r "$page_build/site" "$stage/$folder"
+    chmod 755 "$stage/$folder"
+    chmod 644 "$stage/$folder"/*
+    TZ=UTC find "$stage/$folder" -exec touch -h -d "@$epoch" {} +
+    rm -f "$downloads_dir/$folder.zip"
+    (cd "$stage" && find "$folder" -type f | LC_ALL=C sort |
+        TZ=UTC zip -q -X -D -9 "$downloads_dir/$folder.zip" -@)
+    rm -rf "$stage"
+    echo "Wrote $downloads_dir/velmora.html and $downloads_dir/$folder.zip"
+}
+
+timed_step "build the page: velmora.html and the site" build_page
+if [[ -n "$downloads_dir" ]]; then
+    timed_step "install zip" install_missing_packages zip
+    timed_step "write the downloads" write_downloads
+else
+    timed_step "install the page's test tools" install_page_test_tools
+    timed_step "test the page in headless Chromium" test_page
+fi

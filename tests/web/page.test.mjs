@@ -1,0 +1,232 @@
+// What a user does with the page, in both its forms: the single file opened
+// from disk and the site served on localhost. Both forms run the same script
+// against the same module, so every case runs on each.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+
+import { fieldValues, initialLines, launchBrowser, openPage, press, resultLines, settle, singleFileUrl,
+         siteDir, typicalLines, typicalPress } from "./browser.mjs";
+import { serveFolder } from "./static_server.mjs";
+
+const invalidValues = "Please enter valid values!";
+
+async function dialogState(page) {
+    return page.evaluate(() => {
+        const dialog = document.getElementById("message");
+        return { open: dialog.open, text: document.getElementById("message-text").textContent,
+                 focus: document.activeElement.id };
+    });
+}
+
+for (const form of ["single file", "site"]) {
+    describe(`the page (${form})`, () => {
+        let browser;
+        let server;
+        let url;
+
+        before(async () => {
+            browser = await launchBrowser();
+            if (form === "site") {
+                server = await serveFolder(siteDir);
+                url = server.url;
+            } else {
+                url = singleFileUrl;
+            }
+        });
+        after(async () => {
+            await browser?.close();
+            await server?.close();
+        });
+
+        async function open(context = browser.context, at = url) {
+            const opened = await openPage(context, at);
+            assert.equal(await opened.page.getAttribute("html", "data-module"), "ready");
+            return opened;
+        }
+
+        test("starts with empty fields, the focus in the games field and the seven initial lines", async () => {
+            const { page, problems } = await open();
+            assert.equal(await page.title(), "Velmora");
+            assert.deepEqual(await fieldValues(page), ["", "", "", ""]);
+            assert.equal(await page.evaluate(() => document.activeElement.id), "games");
+            assert.deepEqual(await resultLines(page), initialLines);
+            for (const [id, label] of [["games", "Games Played:"], ["won", "Games Won:"], ["draw", "Draws:"],
+                                       ["opponent", "Opponents Rating:"]]) {
+                assert.equal(await page.locator(`label[for="${id}"]`).textContent(), label);
+            }
+            assert.equal((await page.locator("#calculate").textContent()).trim(), "Calculate My Rating");
+            assert.deepEqual(problems, []);
+        });
+
+        test("the typical press gives its three lines", async () => {
+            const { page, problems } = await open();
+            await press(page, typicalPress);
+            assert.deepEqual(await resultLines(page), typicalLines);
+            assert.deepEqual(await fieldValues(page), typicalPress);
+            assert.equal((await dialogState(page)).open, false);
+            assert.deepEqual(problems, []);
+        });
+
+        test("empty fields become 0 and ask for one game at least", async () => {
+            const { page } = await open();
+            await page.click("#calculate");
+            await settle(page);
+            assert.deepEqual(await fieldValues(page), ["0", "0", "0", "0"]);
+            assert.deepEqual(await resultLines(page), ["You need to play at least one game!"]);
+        });
+
+        test("invalid input shows the modal message, Enter and Escape close it and the results stay empty",
+             async () => {
+            const { page, problems } = await open();
+            for (const closingKey of ["Enter", "Escape"]) {
+                await press(page, ["20", "twelve", "4", "1800"]);
+                assert.deepEqual(await dialogState(page), { open: true, text: invalidValues, focus: "message-ok" });
+                assert.equal((await page.locator("#message-ok").textContent()), "OK");
+                assert.deepEqual(await resultLines(page), []);
+                // Modal: the page behind it takes no click.
+                await assert.rejects(page.click("#calculate", { timeout: 300 }));
+                await page.keyboard.press(closingKey);
+                assert.deepEqual(await dialogState(page), { open: false, text: invalidValues, focus: "calculate" });
+                assert.deepEqual(await resultLines(page), []);
+                assert.deepEqual(await fieldValues(page), ["20", "twelve", "4", "1800"]);
+            }
+            assert.deepEqual(problems, []);
+        });
+
+        test("keyboard alone: Tab order as the window's, Space and Enter press the button", async () => {
+            const { page } = await open();
+            const order = [];
+            for (const text of typicalPress) {
+                order.push(await page.evaluate(() => document.activeElement.id));
+                await page.keyboard.type(text);
+                await page.keyboard.press("Tab");
+            }
+            order.push(await page.evaluate(() => document.activeElement.id));
+            await page.keyboard.press("Tab");
+            order.push(await page.evaluate(() => document.activeElement.id));
+            assert.deepEqual(order, ["games", "won", "draw", "opponent", "results", "calculate"]);
+            // Enter in a field does not press the button.
+            await page.focus("#opponent");
+            await page.keyboard.press("Enter");
+            await settle(page);
+            assert.deepEqual(await resultLines(page), initialLines);
+            for (const key of ["Space", "Enter"]) {
+                await page.evaluate(() => { document.getElementById("results").textContent = ""; });
+                await page.focus("#calculate");
+                await page.keyboard.press(key);
+                await settle(page);
+                assert.deepEqual(await resultLines(page), typicalLines, key);
+            }
+            // Entering a field by keyboard selects its whole text.
+            await page.focus("#results");
+            await page.keyboard.press("Shift+Tab");
+            assert.equal(await page.evaluate(() => {
+                const field = document.activeElement;
+                return field.value.slice(field.selectionStart, field.selectionEnd);
+            }), "1800");
+        });
+
+        test("the results area is announced when it changes, and read-only", async () => {
+            const { page } = await open();
+            assert.equal(await page.getAttribute("#results", "aria-live"), "polite");
+            await page.focus("#results");
+            await page.keyboard.type("x");
+            assert.deepEqual(await resultLines(page), initialLines);
+        });
+
+        // Pasted text keeps its first line, in place of the selection.
+        const pastes = [
+            { name: "a number and more lines", before: "", select: [0, 0], pasted: "20\n12\n4", after: "20" },
+            { name: "a Windows line break", before: "", select: [0, 0], pasted: "1800\r\n", after: "1800" },
+            { name: "into a selection", before: "1x5", select: [1, 2], pasted: "2\rjunk", after: "125" },
+            { name: "a break first", before: "4", select: [1, 1], pasted: "\n99", after: "4" },
+        ];
+        for (const paste of pastes) {
+            test(`a paste with a line break: ${paste.name}`, async () => {
+                const { page } = await open();
+                const value = await page.evaluate(({ before, select, pasted }) => {
+                    const field = document.getElementById("won");
+                    field.focus();
+                    field.value = before;
+                    field.setSelectionRange(select[0], select[1]);
+                    const data = new DataTransfer();
+                    data.setData("text/plain", pasted);
+                    field.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true,
+                                                                      cancelable: true }));
+                    return field.value;
+                }, paste);
+                assert.equal(value, paste.after);
+            });
+        }
+
+        // The browser's own paste, from the clipboard with Ctrl+V, which would
+        // join the lines; the clipboard's API needs the site's secure origin.
+        if (form === "site") {
+            test("a paste with a line break from the clipboard keeps the first line", async () => {
+                await browser.context.grantPermissions(["clipboard-read", "clipboard-write"],
+                                                       { origin: new URL(url).origin });
+                const { page } = await open();
+                await page.evaluate(() => navigator.clipboard.writeText("20\n12\n4"));
+                await page.focus("#won");
+                await page.keyboard.press("Control+V");
+                assert.equal(await page.inputValue("#won"), "20");
+            });
+        }
+
+        test("a megabyte pasted into a field leaves the page working", async () => {
+            const { page, problems } = await open();
+            await page.evaluate(() => {
+                const field = document.getElementById("games");
+                field.focus();
+                const data = new DataTransfer();
+                data.setData("text/plain", "7".repeat(1 << 20) + "x\nmore");
+                field.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+            });
+            assert.equal((await fieldValues(page))[0].length, (1 << 20) + 1);
+            await page.click("#calculate");
+            await settle(page);
+            assert.deepEqual(await dialogState(page), { open: true, text: invalidValues, focus: "message-ok" });
+            await page.keyboard.press("Enter");
+            await press(page, typicalPress);
+            assert.deepEqual(await resultLines(page), typicalLines);
+            assert.deepEqual(problems, []);
+        });
+
+        test("a German browser reads a decimal comma", async () => {
+            const german = await launchBrowser({ locale: "de-DE", args: ["--lang=de-DE"] });
+            let page;
+            try {
+                ({ page } = await openPage(german.context, url));
+                assert.equal(await page.evaluate(() => navigator.language), "de-DE");
+                await press(page, ["2,5", "1", "1", "1800"]);
+                assert.deepEqual((await resultLines(page))[0], "You've won 60% of your games.");
+                await press(page, ["2.5", "1", "1", "1800"]);
+                assert.deepEqual(await dialogState(page), { open: true, text: invalidValues, focus: "message-ok" });
+            } finally {
+                await german.close();
+            }
+        });
+
+        test("nothing is stored, and no request follows the page's own files", async () => {
+            const { page } = await open();
+            const loaded = browser.requests.length;
+            await press(page, typicalPress);
+            await press(page, ["20", "twelve", "4", "1800"]);
+            await page.keyboard.press("Escape");
+            assert.equal(browser.requests.length, loaded);
+            const origin = new URL(url).origin;
+            for (const request of browser.requests) {
+                const requested = new URL(request);
+                assert.ok(requested.protocol === "data:" ||
+                          (form === "site" ? requested.origin === origin : requested.protocol === "file:"), request);
+            }
+            assert.deepEqual(await page.evaluate(async () => ({
+                cookies: document.cookie,
+                local: window.localStorage?.length ?? 0,
+                session: window.sessionStorage?.length ?? 0,
+                databases: (await indexedDB.databases()).length,
+            })), { cookies: "", local: 0, session: 0, databases: 0 });
+        });
+
+    });
+}

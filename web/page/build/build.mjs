@@ -1,0 +1,154 @@
+// Builds the page in its two forms from web/page and the built module:
+//   OUT/site/      the page with its files apart, a manifest and a service worker
+//   OUT/velmora.html  one self-contained file: loader, module, scripts, style and
+//                     pictures inside, for opening from disk
+// Usage: node web/page/build/build.mjs MODULE_DIR OUT_DIR
+// MODULE_DIR holds velmora_module.js and velmora_module.wasm; the page's binding
+// is web/module/engine.js. The output depends on its inputs alone: no time
+// stamps, files in a fixed order.
+
+import { createHash } from "node:crypto";
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { escapeHtml, licencesHtml } from "./licences.mjs";
+import { withTransparentBackground } from "./transparent_png.mjs";
+
+const pageDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
+const repositoryRoot = path.resolve(pageDir, "../..");
+const [moduleDir, outDir] = process.argv.slice(2);
+if (!moduleDir || !outDir) {
+    console.error("usage: node build.mjs MODULE_DIR OUT_DIR");
+    process.exit(2);
+}
+
+const read = (file) => readFileSync(file);
+const readText = (file) => readFileSync(file, "utf8");
+const sha256 = (data, encoding) => createHash("sha256").update(data).digest(encoding);
+
+// Replaces each marker, which must occur exactly once, so a changed template
+// cannot leave a part out unnoticed.
+function fill(text, replacements, name) {
+    for (const [marker, value] of replacements) {
+        const parts = text.split(marker);
+        if (parts.length !== 2) throw new Error(`${name}: "${marker}" occurs ${parts.length - 1} times, not once`);
+        text = parts[0] + value + parts[1];
+    }
+    return text;
+}
+
+// The version of the CMake project, and the results area's initial lines as
+// the desktop window's layout has them (which name that version).
+const version = /project\(Velmora VERSION ([0-9.]+)/.exec(readText(`${repositoryRoot}/CMakeLists.txt`))?.[1];
+if (!version) throw new Error("CMakeLists.txt: no project version");
+const memo = /name="memoInfo">[\s\S]*?<property name="plainText">\s*<string>([\s\S]*?)<\/string>/
+    .exec(readText(`${repositoryRoot}/ui/mainUnit.ui`));
+if (!memo) throw new Error("ui/mainUnit.ui: no initial text of memoInfo");
+const initialText = memo[1].replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&lt;/g, "<")
+    .replace(/&gt;/g, ">").replace(/&amp;/g, "&");
+const initialLines = initialText.split("\n");
+if (initialLines.length !== 7 || initialLines[5] !== `Velmora version ${version}`)
+    throw new Error(`ui/mainUnit.ui: the initial lines do not name version ${version} in their sixth line`);
+
+const picture = (name) => read(`${repositoryRoot}/ui/pictures/${name}`);
+const kingSides = [20, 25, 30, 35, 40];
+const kings = new Map(kingSides.map((side) => [`king-${side}.png`,
+                                               withTransparentBackground(picture(`king-${side}.png`), `king-${side}.png`)]));
+const icons = new Map(["velmora-32.png", "velmora-128.png", "velmora-256.png"].map((name) => [name, picture(name)]));
+icons.set("velmora.svg", read(`${repositoryRoot}/packaging/velmora.svg`));
+
+const loader = readText(`${moduleDir}/velmora_module.js`);
+const wasm = read(`${moduleDir}/velmora_module.wasm`);
+const engine = readText(`${repositoryRoot}/web/module/engine.js`);
+const pageScript = readText(`${pageDir}/velmora.js`);
+const style = readText(`${pageDir}/velmora.css`);
+const licences = licencesHtml(repositoryRoot, version);
+
+// The king in every drawn size; the browser picks the one its screen needs.
+const kingSrcset = (source) => kingSides.map((side) => `${source(`king-${side}.png`)} ${side}w`).join(", ");
+const kingImage = (source) =>
+    `<img src="${source("king-20.png")}" srcset="${kingSrcset(source)}" sizes="1.82em" alt="" width="20" height="20">`;
+
+const indexTemplate = readText(`${pageDir}/index.html`);
+const common = [
+    ["@INITIAL_LINES@", escapeHtml(initialText)],
+];
+const kingMarkup = '<img src="king-20.png" alt="" width="20" height="20">';
+
+// ---- The site ----
+const policy = (directives) => directives.join("; ");
+const sitePolicy = policy(["default-src 'none'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self'",
+                           "img-src 'self'", "connect-src 'self'", "manifest-src 'self'", "worker-src 'self'",
+                           "base-uri 'none'", "form-action 'none'"]);
+const licencesPolicy = policy(["default-src 'none'", "style-src 'self'", "img-src 'self'",
+                               "base-uri 'none'", "form-action 'none'"]);
+
+const siteFiles = new Map();
+siteFiles.set("index.html", fill(indexTemplate, [...common, ["@CONTENT_SECURITY_POLICY@", sitePolicy],
+                                                 [kingMarkup, kingImage((name) => name)]], "index.html"));
+siteFiles.set("licences.html", fill(readText(`${pageDir}/licences.html`),
+                                    [["@CONTENT_SECURITY_POLICY@", licencesPolicy], ["@LICENCES@", licences]],
+                                    "licences.html"));
+siteFiles.set("velmora.css", style);
+siteFiles.set("velmora.js", pageScript);
+siteFiles.set("engine.js", engine);
+siteFiles.set("velmora_module.js", loader);
+siteFiles.set("velmora_module.wasm", wasm);
+siteFiles.set("manifest.webmanifest", readText(`${pageDir}/manifest.webmanifest`));
+for (const [name, bytes] of [...kings, ...icons]) siteFiles.set(name, bytes);
+
+// The worker's cache is named after the version and every other file's
+// contents, so any change to the site makes a new worker and a new cache.
+const cachedNames = [...siteFiles.keys()].sort();
+const contents = createHash("sha256");
+for (const name of cachedNames) contents.update(name).update("\0").update(sha256(siteFiles.get(name), "hex"));
+const cacheName = `velmora-${version}-${contents.digest("hex").slice(0, 16)}`;
+siteFiles.set("service-worker.js", fill(readText(`${pageDir}/service-worker.js`),
+                                        [["@CACHE_NAME@", cacheName],
+                                         ["@SITE_FILES@", JSON.stringify(cachedNames)]],
+                                        "service-worker.js"));
+
+// ---- The single file ----
+const dataUri = (name, bytes) =>
+    `data:${name.endsWith(".svg") ? "image/svg+xml" : "image/png"};base64,${bytes.toString("base64")}`;
+const embedded = (name) => dataUri(name, kings.get(name) ?? icons.get(name));
+const inlineScript = (code, name) => {
+    if (/<\/script/i.test(code) || /<!--/.test(code)) throw new Error(`${name} cannot stand inside a script element`);
+    return code;
+};
+const scripts = [inlineScript(loader, "velmora_module.js"), inlineScript(engine, "engine.js"),
+                 inlineScript(pageScript, "velmora.js")];
+const scriptHashes = scripts.map((code) => `'sha256-${sha256(code, "base64")}'`);
+const singlePolicy = policy(["default-src 'none'", `script-src ${scriptHashes.join(" ")} 'wasm-unsafe-eval'`,
+                             `style-src 'sha256-${sha256(style, "base64")}'`, "img-src data:",
+                             "base-uri 'none'", "form-action 'none'"]);
+const wasmBase64 = wasm.toString("base64").replace(/.{1,76}/g, "$&\n");
+const single = fill(indexTemplate, [
+    ...common,
+    ["@CONTENT_SECURITY_POLICY@", singlePolicy],
+    ['<link rel="icon" href="velmora-32.png" sizes="32x32">',
+     `<link rel="icon" href="${embedded("velmora-32.png")}" sizes="32x32">`],
+    ['<link rel="apple-touch-icon" href="velmora-256.png">\n', ""],
+    ['<link rel="manifest" href="manifest.webmanifest">\n', ""],
+    ['<link rel="preload" href="velmora_module.wasm" as="fetch" crossorigin>\n', ""],
+    ['<link rel="stylesheet" href="velmora.css">', `<style>${style}</style>`],
+    ['<script src="velmora_module.js" defer></script>\n<script src="engine.js" defer></script>\n' +
+     '<script src="velmora.js" defer></script>\n', ""],
+    ['<img src="velmora-32.png"', `<img src="${embedded("velmora-32.png")}"`],
+    [kingMarkup, kingImage(embedded)],
+    ['<a href="licences.html">Licences</a>', '<a href="#licences">Licences</a>'],
+    ["</body>", `<section id="licences" class="licences">
+<p><a href="#">Velmora</a></p>
+${licences}</section>
+<script type="application/octet-stream" id="velmora-wasm">
+${wasmBase64}</script>
+${scripts.map((code) => `<script>${code}</script>`).join("\n")}
+</body>`],
+], "velmora.html");
+
+rmSync(outDir, { recursive: true, force: true });
+mkdirSync(`${outDir}/site`, { recursive: true });
+for (const [name, data] of siteFiles) writeFileSync(`${outDir}/site/${name}`, data);
+writeFileSync(`${outDir}/velmora.html`, single);
+console.log(`Built ${outDir}/velmora.html and ${outDir}/site/ (${siteFiles.size} files, cache ${cacheName})`);

@@ -1,0 +1,139 @@
+// Binds the page to the rating module: one press of "Calculate My Rating"
+// hands the four field texts and the decimal separator to the module, writes
+// back what it answers, and shows its message in a modal dialog.
+// Written for any browser that has WebAssembly, so no newer syntax than that.
+(function () {
+    "use strict";
+
+    var fieldNames = ["games", "won", "draw", "opponent"];
+    var fields = {};
+    fieldNames.forEach(function (name) {
+        fields[name] = document.getElementById(name);
+    });
+    var results = document.getElementById("results");
+    var button = document.getElementById("calculate");
+    var dialog = document.getElementById("message");
+    var messageText = document.getElementById("message-text");
+    var unsupported = document.getElementById("unsupported");
+
+    // The decimal separator of the browser's language, as the desktop program
+    // takes the system's: one ASCII character, or "." for anything else.
+    function decimalSeparator() {
+        var separator = ".";
+        try {
+            var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+            for (var i = 0; i < parts.length; ++i) {
+                if (parts[i].type === "decimal") {
+                    separator = parts[i].value;
+                }
+            }
+        } catch (error) {
+            return ".";
+        }
+        return separator.length === 1 && separator.charCodeAt(0) < 0x80 ? separator : ".";
+    }
+
+    // A field holds one line: text pasted or dropped into it keeps its first
+    // line, where the browser's own handling would join the lines instead.
+    function firstLineOnly(event, transfer) {
+        if (!transfer) {
+            return;
+        }
+        var text = transfer.getData("text/plain");
+        var lineBreak = text.search(/[\r\n]/);
+        if (lineBreak < 0) {
+            return;
+        }
+        event.preventDefault();
+        var field = event.target;
+        field.focus();
+        field.setRangeText(text.slice(0, lineBreak), field.selectionStart, field.selectionEnd, "end");
+    }
+
+    fieldNames.forEach(function (name) {
+        fields[name].addEventListener("paste", function (event) {
+            firstLineOnly(event, event.clipboardData);
+        });
+        fields[name].addEventListener("drop", function (event) {
+            firstLineOnly(event, event.dataTransfer);
+        });
+    });
+
+    // The form of the page that carries the module's bytes inside itself has
+    // them in a data element; the site fetches them from beside the page.
+    function moduleBytes() {
+        var embedded = document.getElementById("velmora-wasm");
+        if (embedded) {
+            var text = atob(embedded.textContent.replace(/\s+/g, ""));
+            var bytes = new Uint8Array(text.length);
+            for (var i = 0; i < text.length; ++i) {
+                bytes[i] = text.charCodeAt(i);
+            }
+            return Promise.resolve(bytes);
+        }
+        return fetch("velmora_module.wasm").then(function (response) {
+            if (!response.ok) {
+                throw new Error("velmora_module.wasm: " + response.status);
+            }
+            return response.arrayBuffer();
+        }).then(function (buffer) {
+            return new Uint8Array(buffer);
+        });
+    }
+
+    // The module's state stands on the page's root element ("ready" or
+    // "unavailable") for whoever drives the page, tests among them.
+    function cannotRun() {
+        unsupported.hidden = false;
+        button.disabled = true;
+        document.documentElement.setAttribute("data-module", "unavailable");
+    }
+
+    var engine = typeof WebAssembly === "object" && typeof createEngine === "function"
+        ? moduleBytes().then(function (bytes) {
+            return createEngine({ wasmBinary: bytes });
+        })
+        : Promise.reject(new Error("no WebAssembly"));
+    engine.then(function () {
+        document.documentElement.setAttribute("data-module", "ready");
+    }, cannotRun);
+
+    function show(answer) {
+        fieldNames.forEach(function (name) {
+            if (fields[name].value !== answer.fields[name]) {
+                fields[name].value = answer.fields[name];
+            }
+        });
+        results.textContent = answer.results.join("\n");
+        if (answer.message !== null) {
+            messageText.textContent = answer.message;
+            if (typeof dialog.showModal === "function") {
+                dialog.showModal();
+            } else {
+                window.alert(answer.message);
+            }
+        }
+    }
+
+    button.addEventListener("click", function () {
+        var typed = {};
+        fieldNames.forEach(function (name) {
+            typed[name] = fields[name].value;
+        });
+        engine.then(function (loaded) {
+            show(loaded.press(typed, decimalSeparator()));
+        });
+    });
+
+    // The dialog's one button is both its default and its cancel button:
+    // Enter presses it, and Escape closes the dialog by itself.
+    document.getElementById("message-ok").addEventListener("click", function () {
+        dialog.close();
+    });
+
+    if ("serviceWorker" in navigator && !document.getElementById("velmora-wasm")) {
+        navigator.serviceWorker.register("service-worker.js").catch(function () {
+            // Without the worker the page still works; only not offline.
+        });
+    }
+})();
