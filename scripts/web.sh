@@ -22,6 +22,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/cross.sh
 source scripts/lib/wasm-deps.sh
+source scripts/lib/release.sh
 
 downloads_dir=
 case "${1:-}" in
@@ -36,6 +37,14 @@ trap print_step_times EXIT
 build=build-web
 jobs=$(nproc)
 ((jobs <= 2)) || jobs=2
+test_options=()
+# The downloads alone: a build of their own without the tests, with the
+# release's number of jobs.
+if [[ -n "$downloads_dir" ]]; then
+    build=build-release-web
+    jobs=$(release_jobs)
+    test_options=(-DVELMORA_BUILD_TESTS=OFF)
+fi
 
 module_packages=(
     # the compiler (it runs on node and loads Debian's node modules) and CMake
@@ -74,8 +83,8 @@ build_and_test_module() {
     timed_step "configure the wasm build" \
         cmake -S . -B "$build" -G Ninja --toolchain cmake/toolchains/wasm32-emscripten.cmake \
         -DCMAKE_BUILD_TYPE=MinSizeRel -DVELMORA_BUILD_UI=OFF \
-        -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_gtest"
-    timed_step "build the logic, its tests and the module" \
+        -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_gtest" "${test_options[@]}"
+    timed_step "build the logic and the module${downloads_dir:+ (no tests)}" \
         cmake --build "$build" --parallel "$jobs"
     [[ -n "$downloads_dir" ]] || timed_step "run the logic's tests and the module's under node" \
         ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
