@@ -11,6 +11,12 @@ set(CMAKE_C_COMPILER ${VELMORA_TARGET_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${VELMORA_TARGET_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${VELMORA_TARGET_TRIPLE}-windres)
 
+# Reproducible programs and libraries: the linker writes no time stamp into
+# their PE headers (strip, which rewrites the header, takes SOURCE_DATE_EPOCH).
+foreach(kind EXE SHARED MODULE)
+    set(CMAKE_${kind}_LINKER_FLAGS_INIT -Wl,--no-insert-timestamp)
+endforeach()
+
 # Programs (moc, uic, rcc, pkg-config) are the build machine's; libraries,
 # headers and CMake packages come from the compiler's own folder and from the
 # prefixes given in CMAKE_PREFIX_PATH only.
