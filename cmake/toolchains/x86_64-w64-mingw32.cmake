@@ -38,6 +38,8 @@ unset(ENV{PKG_CONFIG_PATH})
 include(${CMAKE_CURRENT_LIST_DIR}/qt-host-tools.cmake)
 
 # No Windows here: CTest, gtest_discover_tests and the test helpers start the
-# programs through Wine (64-bit only).
-find_program(VELMORA_WINE_PROGRAM NAMES wine64 HINTS /usr/lib/wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMORA_WINE_PROGRAM})
+# programs through Wine (64-bit only). Building the downloads alone needs none.
+find_program(VELMORA_WINE_PROGRAM NAMES wine64 HINTS /usr/lib/wine)
+if(VELMORA_WINE_PROGRAM)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMORA_WINE_PROGRAM})
+endif()
