@@ -175,7 +175,8 @@ zip=$PWD/$build/$package_name.zip
 installer=$PWD/$build/$package_name.exe
 ls -l "$zip" "$installer"
 
-# The signatures of the program in both downloads and of the installer.
+# The signatures of the zip's program and of the installer (check-packages.sh
+# checks the installed program's).
 verify_signatures() {
     local folder=$build/signed-program
     rm -rf "$folder" && mkdir -p "$folder"
