@@ -37,12 +37,14 @@ press_in() {
     convert "$build/typical-press-$scale.png" -trim +repage "$build/windows-$scale.png"
 }
 
-# Version information is UTF-16 text in a program's resources.
+# Version information is UTF-16 text in a program's resources. (The texts are
+# read whole first: grep -q would end the pipe early, failing it.)
 has_version_texts() {
-    local program=$1 text
+    local program=$1 text texts
     shift
+    texts=$(strings -e l "$program")
     for text in "$@"; do
-        strings -e l "$program" | grep -q "$text" ||
+        grep -q "$text" <<<"$texts" ||
             { echo "$program's version information lacks \"$text\"" >&2; return 1; }
     done
 }
@@ -52,14 +54,15 @@ has_version_texts() {
 # (UTF-8 text): the Windows versions it supports up to 10 and 11, per-monitor
 # display scaling, the common controls of version 6.
 check_resources() {
-    local program=$1 text
+    local program=$1 text texts
     x86_64-w64-mingw32-objdump -h "$program" | grep -q '\.rsrc' ||
         { echo "$program has no resources" >&2; return 1; }
     has_version_texts "$program" ProductName Velmora FileVersion "GNU General Public License"
+    texts=$(strings -n 8 "$program")
     for text in '<dpiAwareness[^>]*>PerMonitorV2<' '<dpiAware [^>]*>true/pm<' \
         '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' '{35138b9a-5d96-4fbd-8e2d-a2440225f93a}' \
         'level="asInvoker"' 'Microsoft.Windows.Common-Controls'; do
-        strings -n 8 "$program" | grep -q -- "$text" ||
+        grep -q -- "$text" <<<"$texts" ||
             { echo "$program's manifest lacks $text" >&2; return 1; }
     done
 }
