@@ -25,4 +25,6 @@ for argument in "$@"; do
         ;;
     esac
 done
-exec makensis "$@"
+# One locale whatever the caller's: in the C locale makensis cannot read a
+# folder's name that is not ASCII.
+LC_ALL=C.UTF-8 exec makensis "$@"
