@@ -14,4 +14,4 @@ find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 rm -f "$zip_file"
 cd "$(dirname "$folder")"
 # zip stores local times: UTC gives every machine the same.
-find "$(basename "$folder")" | LC_ALL=C sort | TZ=UTC0 zip -X -9 -q "$zip_file" -@
+find "$(basename "$folder")" | LC_ALL=C sort | TZ=UTC0 zip -X -q "$zip_file" -@
