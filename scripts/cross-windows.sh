@@ -4,16 +4,41 @@
 # Debian's own source packages and kept in the user's cache
 # (~/.cache/velmora/windows, one folder per library and build key), then the
 # program and every test are built and the tests run under Wine through CTest;
-# last come the portable zip and the installer, each installed and started
-# under Wine, and a typical press in the real window in a virtual X server.
+# last come the portable zip and the installer, signed (with a throwaway
+# certificate unless one is given, see below), each installed and started under
+# Wine, and a typical press in the real window in a virtual X server.
 # Installs what is missing.
 #   bash scripts/cross-windows.sh
+# Only the downloads, reproducibly (the program without its tests; no Wine),
+# copied into DIR; signed when a certificate is given:
+#   bash scripts/cross-windows.sh --downloads-only DIR
+# The same source gives the same bytes: every date in them is SOURCE_DATE_EPOCH,
+# the last commit's time unless it is set. A code-signing certificate is given
+# as VELMORA_CODESIGN_PKCS12 (scripts/windows/sign.sh); VELMORA_HOMEPAGE_URL, if
+# set, is the web site the installer names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+downloads_only=""
+case "${1:-}" in
+    "") ;;
+    --downloads-only)
+        [[ -n "${2:-}" ]] || { echo "usage: $0 [--downloads-only DIR]" >&2; exit 2; }
+        downloads_only=$(realpath -m "$2")
+        ;;
+    *) echo "usage: $0 [--downloads-only DIR]" >&2; exit 2 ;;
+esac
 source scripts/lib/packages.sh
 source scripts/lib/cross.sh
 source scripts/lib/windows-deps.sh
 trap print_step_times EXIT
+
+if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) ||
+        { echo "Set SOURCE_DATE_EPOCH: this source is no git work tree" >&2; exit 1; }
+fi
+# The program's pictures are compiled in with that date, not their files'.
+QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
+export SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE
 
 host_packages=(
     # the cross compiler and the build machine's tools
@@ -24,13 +49,18 @@ host_packages=(
     qt6-base-dev qt6-base-dev-tools perl
     # the source packages' versions are those of the build machine's
     libmpfr-dev libgmp-dev
+    # the zip, the installer, and their signatures
+    zip nsis osslsigncode openssl
+)
+check_packages=(
     # the tests' GoogleTest, built from its sources for Windows
     googletest
     # Wine, 64-bit, in a virtual X server; driven and read back as a user would
-    wine wine64 fonts-wine xvfb xauth x11-utils xdotool xclip imagemagick
-    # the zip and the installer
-    zip unzip nsis
+    wine wine64 fonts-wine xvfb xauth x11-utils xdotool xclip imagemagick unzip
+    # the sans-serif face the README's pictures show for "MS Sans Serif"
+    fonts-liberation2
 )
+[[ -n "$downloads_only" ]] || host_packages+=("${check_packages[@]}")
 timed_step "install the build machine's tools" install_missing_packages "${host_packages[@]}"
 timed_step "add Debian's source packages" enable_source_packages libgmp-dev libmpfr-dev qt6-base-dev
 
@@ -50,13 +80,48 @@ timed_step "MPFR ${mpfr_source[1]} for Windows" cached_build mpfr \
 timed_step "Qt ${qt_source[1]} for Windows" cached_build qt \
     "$(build_key "${qt_source[@]}" "$compiler" "$(read_options "$qt_options_file")" \
         "$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)" "$qt_recipe")" build_qt
+
+jobs=$(nproc)
+((jobs <= 2)) || jobs=2
+homepage_option=()
+[[ -z "${VELMORA_HOMEPAGE_URL:-}" ]] || homepage_option=(-DVELMORA_HOMEPAGE_URL="$VELMORA_HOMEPAGE_URL")
+version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+package_name=velmora-$version-windows-x86_64
+
+# The zip and the installer, from the build in BUILD_FOLDER, into that folder:
+# the zip packed from a staged installation (scripts/windows/make-zip.sh), the
+# installer by CPack; with a certificate, velmora.exe is signed in both before
+# it is packed, and the installer after.
+make_downloads() {
+    local build=$1
+    local stage=$build/downloads/$package_name
+    rm -rf "$build/downloads" "$build/$package_name".{zip,exe}
+    cmake --install "$build" --prefix "$stage" --strip >/dev/null
+    [[ -z "${VELMORA_CODESIGN_PKCS12:-}" ]] || bash scripts/windows/sign.sh "$stage/velmora.exe"
+    bash scripts/windows/make-zip.sh "$stage" "$build/$package_name.zip"
+    (cd "$build" && cpack -G NSIS >/dev/null)
+    [[ -z "${VELMORA_CODESIGN_PKCS12:-}" ]] || bash scripts/windows/sign.sh "$build/$package_name.exe"
+}
+
+if [[ -n "$downloads_only" ]]; then
+    build=build-windows-downloads
+    timed_step "configure" \
+        cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$windows_triple.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF "${homepage_option[@]}" \
+        -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_qt"
+    timed_step "build" cmake --build "$build" --parallel "$jobs"
+    timed_step "build the zip and the installer" make_downloads "$build"
+    mkdir -p "$downloads_only"
+    cp "$build/$package_name.zip" "$build/$package_name.exe" "$downloads_only/"
+    ls -l "$downloads_only/$package_name".{zip,exe}
+    exit 0
+fi
+
 timed_step "GoogleTest for Windows" cached_build gtest \
     "$(build_key "$(dpkg-query -W -f='${Version}' googletest)" "$compiler" "$gtest_recipe")" build_gtest
 
 source scripts/lib/wine.sh
 build=build-windows
-jobs=$(nproc)
-((jobs <= 2)) || jobs=2
 
 # The compiler's runtime (libstdc++, libgcc, winpthread), which Qt's libraries
 # load too: its folders, for the tests in the build tree.
@@ -80,20 +145,55 @@ timed_step "start a virtual X server and Wine" set_up_wine
 
 timed_step "configure" \
     cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$windows_triple.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_BUILD_TYPE=Release "${homepage_option[@]}" \
     -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_gtest"
 timed_step "build" cmake --build "$build" --parallel "$jobs"
 timed_step "run every test under Wine" \
     ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
 
-rm -f "$build"/velmora-*-windows-x86_64.{zip,exe}
-timed_step "build the zip and the installer" bash -c "cd '$build' && cpack >/dev/null"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-zip=$PWD/$build/velmora-$version-windows-x86_64.zip
-installer=$PWD/$build/velmora-$version-windows-x86_64.exe
+# Without a certificate of its own the signing is proven with a throwaway one,
+# made here, which osslsigncode then verifies as if it were a trusted root.
+signing_authority=""
+if [[ -z "${VELMORA_CODESIGN_PKCS12:-}" ]]; then
+    make_throwaway_certificate() {
+        local folder=$PWD/$build/throwaway-certificate
+        rm -rf "$folder" && mkdir -p "$folder"
+        openssl rand -hex 16 >"$folder/password"
+        openssl req -x509 -newkey rsa:3072 -sha256 -days 2 -nodes -subj "/CN=Velmora throwaway test" \
+            -addext "extendedKeyUsage=codeSigning" -keyout "$folder/key.pem" -out "$folder/certificate.pem" \
+            2>/dev/null
+        openssl pkcs12 -export -inkey "$folder/key.pem" -in "$folder/certificate.pem" \
+            -passout "file:$folder/password" -out "$folder/certificate.p12"
+        export VELMORA_CODESIGN_PKCS12=$folder/certificate.p12
+        export VELMORA_CODESIGN_PASSWORD_FILE=$folder/password
+        signing_authority=$folder/certificate.pem
+    }
+    timed_step "make a throwaway code-signing certificate" make_throwaway_certificate
+fi
+timed_step "build the zip and the installer" make_downloads "$build"
+zip=$PWD/$build/$package_name.zip
+installer=$PWD/$build/$package_name.exe
 ls -l "$zip" "$installer"
+
+# The signatures of the zip's program and of the installer (check-packages.sh
+# checks the installed program's).
+verify_signatures() {
+    local folder=$build/signed-program
+    rm -rf "$folder" && mkdir -p "$folder"
+    unzip -q -j "$zip" "$package_name/velmora.exe" -d "$folder"
+    local authority=()
+    [[ -z "$signing_authority" ]] || authority=(-CAfile "$signing_authority")
+    local file
+    for file in "$folder/velmora.exe" "$installer"; do
+        osslsigncode verify "${authority[@]}" -in "$file" >"$folder/verify.log" 2>&1 ||
+            { cat "$folder/verify.log" >&2; echo "the signature of $file does not verify" >&2; return 1; }
+        echo "$(basename "$file"): $(grep -m1 -i 'signature verification' "$folder/verify.log")"
+    done
+}
+timed_step "verify the signatures" verify_signatures
 
 # From here on the programs find nothing on Wine's search path: what they need
 # must come with them.
 export WINEPATH=
-bash scripts/windows/check-packages.sh "$build" "$zip" "$installer"
+VELMORA_SIGNING_AUTHORITY=$signing_authority \
+    bash scripts/windows/check-packages.sh "$build" "$zip" "$installer"

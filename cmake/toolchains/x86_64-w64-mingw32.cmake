@@ -11,6 +11,12 @@ set(CMAKE_C_COMPILER ${VELMORA_TARGET_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${VELMORA_TARGET_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${VELMORA_TARGET_TRIPLE}-windres)
 
+# Reproducible programs and libraries: the linker writes no time stamp into
+# their PE headers (strip, which rewrites the header, takes SOURCE_DATE_EPOCH).
+foreach(kind EXE SHARED MODULE)
+    set(CMAKE_${kind}_LINKER_FLAGS_INIT -Wl,--no-insert-timestamp)
+endforeach()
+
 # Programs (moc, uic, rcc, pkg-config) are the build machine's; libraries,
 # headers and CMake packages come from the compiler's own folder and from the
 # prefixes given in CMAKE_PREFIX_PATH only.
@@ -32,6 +38,8 @@ unset(ENV{PKG_CONFIG_PATH})
 include(${CMAKE_CURRENT_LIST_DIR}/qt-host-tools.cmake)
 
 # No Windows here: CTest, gtest_discover_tests and the test helpers start the
-# programs through Wine (64-bit only).
-find_program(VELMORA_WINE_PROGRAM NAMES wine64 HINTS /usr/lib/wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMORA_WINE_PROGRAM})
+# programs through Wine (64-bit only). Building the downloads alone needs none.
+find_program(VELMORA_WINE_PROGRAM NAMES wine64 HINTS /usr/lib/wine)
+if(VELMORA_WINE_PROGRAM)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMORA_WINE_PROGRAM})
+endif()

@@ -8,9 +8,9 @@ velmora_cache=$velmora_cache_root/windows
 cached_platform=Windows
 
 windows_triple=x86_64-w64-mingw32
-gmp_recipe=1
-mpfr_recipe=1
-qt_recipe=1
+gmp_recipe=2
+mpfr_recipe=2
+qt_recipe=2
 gtest_recipe=1
 windows_jobs=$(nproc)
 
@@ -33,9 +33,13 @@ build_gmp() {
         cd "$work/src"
         quietly "$log" autoreconf -fi
         mkdir -p "$work/build" && cd "$work/build"
-        quietly "$log" "$work/src/configure" --host="$windows_triple" --prefix="$prefix" \
+        # Reproducible: the sources are named relative to the build folder and
+        # no path of the cache (which differs per user) is compiled in.
+        export SOURCE_DATE_EPOCH
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)
+        quietly "$log" ../src/configure --host="$windows_triple" --prefix="$prefix" \
             --enable-static --disable-shared "${gmp_options[@]}" \
-            CC="$windows_triple-gcc-posix"
+            CC="$windows_triple-gcc-posix" CPPFLAGS="-ffile-prefix-map=$work=."
         quietly "$log" make -j"$windows_jobs"
         quietly "$log" make install
     )
@@ -52,9 +56,12 @@ build_mpfr() {
     rm -f "$log"
     (
         mkdir -p "$work/build" && cd "$work/build"
-        quietly "$log" "$work/src/configure" --host="$windows_triple" --prefix="$prefix" \
+        # Reproducible, as GMP above.
+        export SOURCE_DATE_EPOCH
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)
+        quietly "$log" ../src/configure --host="$windows_triple" --prefix="$prefix" \
             --enable-static --disable-shared --with-gmp="$prefix_gmp" "${mpfr_options[@]}" \
-            CC="$windows_triple-gcc-posix"
+            CC="$windows_triple-gcc-posix" CPPFLAGS="-ffile-prefix-map=$work=."
         # The library and its headers only: the manual would need makeinfo.
         quietly "$log" make -C src -j"$windows_jobs"
         quietly "$log" make -C src install
@@ -72,9 +79,17 @@ build_qt() {
     mapfile -t options < <(read_options "$qt_options_file")
     local log=$velmora_cache/work/qt.log
     rm -f "$log"
+    # Reproducible DLLs: no path of the cache (which differs per user) is
+    # compiled in; the toolchain links without time stamps, and what stamps a
+    # date (rcc's resources, strip's PE header) takes the source package's.
+    local SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)
+    QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
+    export SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE
     quietly "$log" cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev \
         --toolchain "$PWD/cmake/toolchains/$windows_triple.cmake" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}"
+        -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" \
+        -DCMAKE_C_FLAGS="-ffile-prefix-map=$work=." -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$work=."
     # Qt's own warnings would fill the output; the log is shown if it fails.
     quietly "$log" cmake --build "$work/build" --parallel "$windows_jobs"
     quietly "$log" cmake --install "$work/build" --strip

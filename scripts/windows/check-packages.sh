@@ -2,12 +2,18 @@
 # Checks the Windows zip and installer under Wine as a user would use them,
 # with nothing on Wine's search path, in the Wine prefix and on the X display
 # that scripts/cross-windows.sh set up:
+#   - the program carries its icon, version information and manifest, and the
+#     zip the licences of what comes with it;
 #   - the zip, unpacked into a folder of any name, runs from there: a typical
 #     press in its window with real key and mouse input, at 100 % and at 150 %
 #     display scaling, the results read back and a screenshot of each kept;
-#   - the installer installs silently (/S): the program, its libraries and its
-#     Start-menu entry are there, and the installed program shows its window;
-#   - its uninstaller, silent too, leaves nothing behind.
+#   - the installer, with a version resource of its own, installs silently
+#     (/S): the program, its libraries, its licences and its Start-menu entry
+#     are there, Windows lists it with its size and folder, and the installed
+#     program shows its window (and its signature verifies, when
+#     VELMORA_SIGNING_AUTHORITY names the certificate it is checked against);
+#   - its uninstaller, silent too, leaves nothing behind, on disk or in the
+#     registry.
 #   bash scripts/windows/check-packages.sh BUILD_FOLDER ZIP INSTALLER
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -31,16 +37,46 @@ press_in() {
     convert "$build/typical-press-$scale.png" -trim +repage "$build/windows-$scale.png"
 }
 
-# The program carries its icon and its version information (Explorer's
-# properties, the taskbar): a resource section with the version's texts.
-check_resources() {
-    local program=$1 text
-    x86_64-w64-mingw32-objdump -h "$program" | grep -q '\.rsrc' ||
-        { echo "$program has no resources" >&2; return 1; }
-    for text in ProductName Velmora FileVersion "GNU General Public License"; do
-        strings -e l "$program" | grep -q "$text" ||
+# Version information is UTF-16 text in a program's resources. (The texts are
+# read whole first: grep -q would end the pipe early, failing it.)
+has_version_texts() {
+    local program=$1 text texts
+    shift
+    texts=$(strings -e l "$program")
+    for text in "$@"; do
+        grep -q "$text" <<<"$texts" ||
             { echo "$program's version information lacks \"$text\"" >&2; return 1; }
     done
+}
+
+# The program carries its icon and its version information (Explorer's
+# properties, the taskbar) in a resource section, and its application manifest
+# (UTF-8 text): the Windows versions it supports up to 10 and 11, per-monitor
+# display scaling, the common controls of version 6.
+check_resources() {
+    local program=$1 text texts
+    x86_64-w64-mingw32-objdump -h "$program" | grep -q '\.rsrc' ||
+        { echo "$program has no resources" >&2; return 1; }
+    has_version_texts "$program" ProductName Velmora FileVersion "GNU General Public License"
+    texts=$(strings -n 8 "$program")
+    for text in '<dpiAwareness[^>]*>PerMonitorV2<' '<dpiAware [^>]*>true/pm<' \
+        '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' '{35138b9a-5d96-4fbd-8e2d-a2440225f93a}' \
+        'level="asInvoker"' 'Microsoft.Windows.Common-Controls'; do
+        grep -q -- "$text" <<<"$texts" ||
+            { echo "$program's manifest lacks $text" >&2; return 1; }
+    done
+}
+
+# The licences of Qt, GMP, MPFR and the compiler's runtime, beside Velmora's.
+check_licences() {
+    local folder=$1 file
+    for file in LICENSE.txt licences/README.txt licences/GPL-3.txt licences/LGPL-3.txt \
+        licences/GCC-runtime-library-exception-3.1.txt licences/winpthreads-licence.txt \
+        licences/Qt-copyright.txt licences/GMP-copyright.txt licences/MPFR-copyright.txt; do
+        [[ -s "$folder/$file" ]] || { echo "no licence file $file in $folder" >&2; return 1; }
+    done
+    grep -q "Debian source package qt6-base " "$folder/licences/README.txt" ||
+        { echo "the licences' README names no source for Qt" >&2; return 1; }
 }
 
 check_zip() {
@@ -54,8 +90,15 @@ check_zip() {
     echo "The zip holds: $(cd "$(dirname "$program")" && find . -type f | sort | paste -sd' ')"
     echo "unpacked: $(du -sh "$(dirname "$program")" | cut -f1)"
     check_resources "$program"
+    check_licences "$(dirname "$program")"
+    # Wine has no "MS Sans Serif", the form's font, and would show a serif face
+    # for it; for the README's pictures it shows a sans-serif one, as Windows
+    # does. The tests before ran without it.
+    wine_registry 'HKCU\Software\Wine\Fonts\Replacements' "MS Sans Serif" REG_SZ "Liberation Sans"
     press_in "$program" 100
     press_in "$program" 150
+    "$wine_program" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v "MS Sans Serif" /f \
+        >/dev/null 2>&1
     wine_registry 'HKCU\Control Panel\Desktop' LogPixels REG_DWORD 96
 }
 
@@ -64,6 +107,35 @@ check_zip() {
 install_folder="$WINEPREFIX/drive_c/Program Files/Velmora"
 start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Velmora"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
+# Every key the installer makes, for all users or for the user alone.
+installer_keys=("$uninstall_key" 'HKLM\Software\Velmora developers'
+    'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
+    'HKCU\Software\Velmora developers')
+
+# One value of a registry key, as "TYPE DATA".
+registry_value() {
+    "$wine_program" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+        awk -v name="$2" '$1 == name { $1 = ""; sub(/^ +/, ""); print; exit }'
+}
+
+# Windows' list of installed programs shows the entry's size and folder, and
+# takes NoModify and NoRepair as numbers.
+check_installed_entry() {
+    local name value
+    for name in NoModify NoRepair; do
+        value=$(registry_value "$uninstall_key" "$name")
+        [[ "$value" == "REG_DWORD 0x1" ]] ||
+            { echo "$name of the installed entry is \"$value\", not REG_DWORD 1" >&2; return 1; }
+    done
+    value=$(registry_value "$uninstall_key" EstimatedSize)
+    [[ "$value" =~ ^REG_DWORD\ 0x[0-9a-f]+$ ]] && ((${value#REG_DWORD } > 1000)) ||
+        { echo "EstimatedSize of the installed entry is \"$value\"" >&2; return 1; }
+    local size_kb=$((${value#REG_DWORD }))
+    value=$(registry_value "$uninstall_key" InstallLocation)
+    [[ "$value" == 'REG_SZ C:\Program Files\Velmora' ]] ||
+        { echo "InstallLocation of the installed entry is \"$value\"" >&2; return 1; }
+    echo "Windows lists Velmora in C:\\Program Files\\Velmora, $size_kb KB."
+}
 
 # Starts an installed program and waits for its window, then ends it.
 shows_window() {
@@ -77,6 +149,8 @@ shows_window() {
 }
 
 check_installer() {
+    has_version_texts "$installer" ProductName ProductVersion "Velmora developers" \
+        "Velmora [0-9.]* Setup"
     "$wine_program" "$installer" /S
     local installed
     for installed in velmora.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
@@ -87,6 +161,15 @@ check_installer() {
     [[ -f "$start_menu/Velmora.lnk" ]] || { echo "no Start-menu entry in $start_menu" >&2; return 1; }
     "$wine_program" reg query "$uninstall_key" >/dev/null 2>&1 ||
         { echo "Windows does not list Velmora as installed" >&2; return 1; }
+    "$wine_program" reg query 'HKLM\Software\Velmora developers' >/dev/null 2>&1 ||
+        { echo "the installer kept its folder nowhere in the registry" >&2; return 1; }
+    check_installed_entry
+    check_licences "$install_folder"
+    if [[ -n "${VELMORA_SIGNING_AUTHORITY:-}" ]]; then
+        osslsigncode verify -CAfile "$VELMORA_SIGNING_AUTHORITY" -in "$install_folder/velmora.exe" \
+            >/dev/null 2>&1 || { echo "the installed velmora.exe has no valid signature" >&2; return 1; }
+        echo "The installed velmora.exe is signed."
+    fi
     shows_window "$install_folder/velmora.exe"
 }
 
@@ -100,11 +183,14 @@ check_uninstaller() {
     done
     [[ ! -e "$install_folder" ]] || { echo "left behind: $(find "$install_folder")" >&2; return 1; }
     [[ ! -e "$start_menu" ]] || { echo "left behind: $start_menu" >&2; return 1; }
-    if "$wine_program" reg query "$uninstall_key" >/dev/null 2>&1; then
-        echo "Windows still lists Velmora as installed" >&2
-        return 1
-    fi
-    echo "The uninstaller left nothing behind."
+    local key
+    for key in "${installer_keys[@]}"; do
+        if "$wine_program" reg query "$key" >/dev/null 2>&1; then
+            echo "left behind in the registry: $key" >&2
+            return 1
+        fi
+    done
+    echo "The uninstaller left nothing behind, on disk or in the registry."
 }
 
 trap print_step_times EXIT

@@ -3,7 +3,8 @@
 # user would: clicks into each field and types 20, 12, 4 and 1800, clicks
 # "Calculate My Rating", then selects the results area's text and copies it
 # (Ctrl+A, Ctrl+C). The copied text must be exactly the three lines of that
-# press. Prints how long the window took to show. Needs xdotool and xclip.
+# press. Prints how long the window took to show. Needs xdotool and xclip; a
+# screenshot, taken with nothing selected, needs ImageMagick's import.
 # Usage: typical_press.sh PATH-TO-VELMORA [SCREENSHOT.png]
 # In a cross build the program is the target's: CROSSCOMPILING_EMULATOR then
 # holds the command line that runs it (qemu-user, Wine), and is empty otherwise.
@@ -72,7 +73,15 @@ while [ "$copied" != "$expected" ] && [ "$tries" -lt 120 ]; do
     copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
     tries=$((tries + 1))
 done
-[ -z "$screenshot" ] || import -window root "$screenshot"
+if [ -n "$screenshot" ]; then
+    # The picture shows the window as after the press, with nothing selected:
+    # a click into the results area ends the selection, one into the first
+    # field takes the focus from it.
+    click_at 120 174
+    click_at 168 26
+    sleep 1
+    import -window root "$screenshot"
+fi
 stop
 if [ "$copied" != "$expected" ]; then
     echo "the results area holds:" >&2

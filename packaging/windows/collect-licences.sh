@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Writes the licences of what the Windows downloads carry besides Velmora's own
+# code into FOLDER (replaced): a README.txt naming each component, its version
+# and the Debian source package, of exactly that version, it is built from, and
+# the licence texts it refers to, taken from the build machine's Debian
+# packages. The same packages give the same bytes: nothing here depends on the
+# time, the user or the build folder.
+#   bash collect-licences.sh FOLDER VELMORA_VERSION [HOMEPAGE_URL]
+set -euo pipefail
+folder=$1 velmora_version=$2 homepage=${3:-}
+
+# "NAME VERSION" of the source package a binary package was built from.
+source_of() {
+    dpkg-query -W -f='${source:Package} ${source:Version}' "$1"
+}
+
+# The upstream version of a Debian version: no epoch, no Debian revision, no
+# repacking suffix ("2:6.2.1+dfsg1-1.1" is 6.2.1).
+upstream_version() {
+    local version=${1#*:}
+    version=${version%%-*}
+    echo "${version%%+*}"
+}
+
+# The paragraphs of a machine-readable Debian copyright file whose "Files:"
+# name PATTERN (an awk regular expression), except those naming EXCLUDED,
+# followed by the stand-alone "License:" paragraphs they refer to.
+#   copyright_paragraphs FILE PATTERN EXCLUDED
+copyright_paragraphs() {
+    awk -v pattern="$2" -v excluded="$3" '
+        BEGIN { RS = ""; ORS = "\n\n" }
+        /^Files:/ && $0 ~ pattern && $0 !~ excluded {
+            print
+            if (match($0, /\nLicense: [^\n]*/))
+                wanted[substr($0, RSTART + 10, RLENGTH - 10)] = 1
+            next
+        }
+        /^License:/ { standalone[++count] = $0 }
+        END {
+            for (i = 1; i <= count; i++) {
+                name = standalone[i]
+                sub(/\n.*/, "", name)
+                sub(/^License: /, "", name)
+                if (name in wanted) print standalone[i]
+            }
+        }' "$1"
+}
+
+# The GCC Runtime Library Exception, as the compiler's runtime package quotes it.
+gcc_exception() {
+    awk '/^GCC RUNTIME LIBRARY EXCEPTION$/ { on = 1 }
+         on { print }
+         on && /^requirements of the license of GCC\.$/ { exit }' "$1"
+}
+
+read -r qt_package qt_version <<<"$(source_of qt6-base-dev)"
+read -r gmp_package gmp_version <<<"$(source_of libgmp-dev)"
+read -r mpfr_package mpfr_version <<<"$(source_of libmpfr-dev)"
+runtime=gcc-mingw-w64-x86-64-posix-runtime
+read -r gcc_package gcc_version <<<"$(source_of "$runtime")"
+read -r mingw_package mingw_version <<<"$(source_of mingw-w64-x86-64-dev)"
+
+rm -rf "$folder"
+mkdir -p "$folder"
+cp /usr/share/common-licenses/GPL-3 "$folder/GPL-3.txt"
+cp /usr/share/common-licenses/LGPL-3 "$folder/LGPL-3.txt"
+cp /usr/share/doc/libqt6core6/copyright "$folder/Qt-copyright.txt"
+cp /usr/share/doc/libgmp10/copyright "$folder/GMP-copyright.txt"
+cp /usr/share/doc/libmpfr6/copyright "$folder/MPFR-copyright.txt"
+gcc_exception "/usr/share/doc/$runtime/copyright" >"$folder/GCC-runtime-library-exception-3.1.txt"
+copyright_paragraphs /usr/share/doc/mingw-w64-x86-64-dev/copyright \
+    'winpthreads/' 'winpthreads/tests' >"$folder/winpthreads-licence.txt"
+for file in GCC-runtime-library-exception-3.1.txt winpthreads-licence.txt; do
+    [[ -s "$folder/$file" ]] || { echo "$file came out empty" >&2; exit 1; }
+done
+
+if [[ -n "$homepage" ]]; then
+    velmora_source="Velmora's source: $homepage"
+else
+    velmora_source="Velmora's source comes with each of its releases."
+fi
+
+cat >"$folder/README.txt" <<EOF
+Licences of Velmora for Windows and of the software that comes with it
+======================================================================
+
+Velmora $velmora_version is free software under the GNU General Public License,
+version 3 or later: LICENSE.txt, beside velmora.exe.
+$velmora_source
+
+Velmora for Windows carries, besides its own code, the free software below,
+each under its own licence. Each part is built from the Debian source package
+named, of exactly that version: on Debian, "apt-get source NAME=VERSION"
+fetches it, and snapshot.debian.org keeps every version of every package.
+Velmora's source has the options each part was built with
+(scripts/lib/windows-deps.sh, scripts/windows/qt-configure.options), so the
+program can be rebuilt, or relinked with changed libraries, from the sources.
+
+Qt $(upstream_version "$qt_version") (qtbase)
+  Files: Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms\qwindows.dll,
+         styles\qwindowsvistastyle.dll
+  Licence: GNU Lesser General Public License, version 3 (LGPL-3.txt, which
+           adds its permissions to GPL-3.txt)
+  Source: Debian source package $qt_package $qt_version
+  Copyright holders, and the licences of the code Qt includes: Qt-copyright.txt
+
+GNU MPFR $(upstream_version "$mpfr_version")
+  Files: linked into velmora.exe
+  Licence: GNU Lesser General Public License, version 3 or later (LGPL-3.txt,
+           GPL-3.txt)
+  Source: Debian source package $mpfr_package $mpfr_version
+  Copyright holders: MPFR-copyright.txt
+
+GNU MP (GMP) $(upstream_version "$gmp_version")
+  Files: linked into velmora.exe
+  Licence: GNU Lesser General Public License, version 3 or later (LGPL-3.txt,
+           GPL-3.txt), under which Velmora uses it; or, at one's choice, the
+           GNU General Public License, version 2 or later
+  Source: Debian source package $gmp_package $gmp_version
+  Copyright holders: GMP-copyright.txt
+
+The GNU compiler's runtime libraries, GCC $(upstream_version "$(dpkg-query -W -f='${Version}' "$runtime")")
+  Files: libstdc++-6.dll, libgcc_s_seh-1.dll
+  Licence: GNU General Public License, version 3 or later (GPL-3.txt), with
+           the GCC Runtime Library Exception, version 3.1
+           (GCC-runtime-library-exception-3.1.txt)
+  Source: Debian source package $gcc_package $gcc_version
+
+winpthreads, of mingw-w64 $(upstream_version "$mingw_version")
+  Files: libwinpthread-1.dll
+  Licence and copyright holders: winpthreads-licence.txt (an MIT-style
+           licence, as Debian's mingw-w64 packages quote it)
+  Source: Debian source package $mingw_package $mingw_version
+EOF
