@@ -12,6 +12,8 @@
 # running any test and writes the two downloads to DIR:
 #   DIR/velmora.html  and  DIR/velmora-<version>-web-site.zip
 #   bash scripts/web.sh --downloads-only DIR
+# With --dependencies-only it only builds (or finds in the cache) GMP, MPFR and
+# GoogleTest for wasm32.
 #
 # What the page is built from, once the module's steps have run:
 #   build-web/web/module/velmora_module.js    the loader: createVelmoraModule(options)
@@ -24,13 +26,19 @@ source scripts/lib/cross.sh
 source scripts/lib/wasm-deps.sh
 source scripts/lib/release.sh
 
+usage() {
+    echo "usage: bash scripts/web.sh [--downloads-only DIR | --dependencies-only]" >&2
+    exit 2
+}
 downloads_dir=
+dependencies_only=
 case "${1:-}" in
     "") ;;
     --downloads-only)
-        [[ -n "${2:-}" ]] || { echo "usage: bash scripts/web.sh [--downloads-only DIR]" >&2; exit 2; }
+        [[ -n "${2:-}" ]] || usage
         downloads_dir=$(realpath -m "$2") ;;
-    *) echo "usage: bash scripts/web.sh [--downloads-only DIR]" >&2; exit 2 ;;
+    --dependencies-only) dependencies_only=1 ;;
+    *) usage ;;
 esac
 trap print_step_times EXIT
 
@@ -98,6 +106,8 @@ build_and_test_module() {
 timed_step "install the build machine's tools" install_missing_packages "${module_packages[@]}"
 timed_step "add Debian's source packages" enable_source_packages libgmp-dev libmpfr-dev
 build_module_dependencies
+# Only the cache filled: .ci/run does this in the background from its start.
+[[ -z "$dependencies_only" ]] || exit 0
 build_and_test_module
 
 # ---- The page: its steps go below, after the module's. ----
