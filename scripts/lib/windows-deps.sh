@@ -9,7 +9,7 @@ cached_platform=Windows
 
 windows_triple=x86_64-w64-mingw32
 gmp_recipe=2
-mpfr_recipe=2
+mpfr_recipe=3
 qt_recipe=2
 gtest_recipe=1
 windows_jobs=$(nproc)
@@ -56,12 +56,14 @@ build_mpfr() {
     rm -f "$log"
     (
         mkdir -p "$work/build" && cd "$work/build"
-        # Reproducible, as GMP above.
+        # Reproducible, as GMP above; MPFR's objects carry debugging
+        # information, which names GMP's folder in the cache too.
         export SOURCE_DATE_EPOCH
         SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)
         quietly "$log" ../src/configure --host="$windows_triple" --prefix="$prefix" \
             --enable-static --disable-shared --with-gmp="$prefix_gmp" "${mpfr_options[@]}" \
-            CC="$windows_triple-gcc-posix" CPPFLAGS="-ffile-prefix-map=$work=."
+            CC="$windows_triple-gcc-posix" \
+            CPPFLAGS="-ffile-prefix-map=$work=. -ffile-prefix-map=$prefix_gmp=gmp"
         # The library and its headers only: the manual would need makeinfo.
         quietly "$log" make -C src -j"$windows_jobs"
         quietly "$log" make -C src install
