@@ -92,7 +92,9 @@ build_and_test_module() {
         cmake -S . -B "$build" -G Ninja --toolchain cmake/toolchains/wasm32-emscripten.cmake \
         -DCMAKE_BUILD_TYPE=MinSizeRel -DVELMORA_BUILD_UI=OFF \
         -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_gtest" "${test_options[@]}"
-    timed_step "build the logic and the module${downloads_dir:+ (no tests)}" \
+    local what="the logic, its tests and the module"
+    [[ -z "$downloads_dir" ]] || what="the logic and the module"
+    timed_step "build $what" \
         cmake --build "$build" --parallel "$jobs"
     [[ -n "$downloads_dir" ]] || timed_step "run the logic's tests and the module's under node" \
         ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
