@@ -28,11 +28,14 @@ use_wine() {
     wine_program=/usr/lib/wine/wine64
 }
 
-# Creates the prefix on first use.
+# Creates the prefix on first use. wineboot returns while Wine's services are
+# still filling the new prefix; they are waited for, so that start_wine, which
+# ends every Wine process, cannot leave it half written.
 create_wine_prefix() {
     mkdir -p "$WINEPREFIX"
     if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
         "$wine_program" wineboot --init >/dev/null 2>&1
+        wineserver -w
     fi
 }
 
