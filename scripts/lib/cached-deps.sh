@@ -4,7 +4,8 @@
 # lib/packages.sh: fetches the source packages, and keeps each built library in
 # the user's cache, one finished folder per library and build key.
 # The sourcing script sets velmora_cache (its platform's folder below
-# $velmora_cache_root) and cached_platform (its name, for the messages).
+# $velmora_cache_root), cached_platform (its name, for the messages) and
+# cached_jobs (the parallel jobs of a library's build).
 
 velmora_cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/velmora
 # Source packages, shared by every platform: a second run needs no network.
@@ -112,6 +113,78 @@ cached_build() {
         echo "Reusing $name for $cached_platform from $prefix"
     fi
     printf -v "prefix_$name" '%s' "$prefix"
+}
+
+# The folder a library is built in, below the platform's cache. The recipes map
+# its path away in the compiler's flags, so that the libraries are the same
+# whichever cache they were built in.
+work_folder() {
+    echo "$velmora_cache/work/$1"
+}
+
+# Builds a library of a Debian source package that brings its own configure
+# script: unpacked into its work folder, configured and made out of its tree,
+# and installed into PREFIX. libtool's and pkg-config's files, which name the
+# temporary folder the build installed into, and the documentation are not
+# kept: CMake finds the libraries by their folders. Whatever stamps a date
+# takes the source package's.
+#   build_configured_library NAME PREFIX SOURCE_NAME SOURCE_VERSION [OPTION...] \
+#       -- CONFIGURE_ARGUMENT...
+# Options:
+#   --autoreconf           regenerate the build system first
+#   --make-dir DIR         make and install only that folder of the build
+#   --wrap CONFIGURE MAKE  run configure through CONFIGURE and make through MAKE
+build_configured_library() {
+    local name=$1 prefix=$2 source_name=$3 source_version=$4
+    shift 4
+    local regenerate='' make_dir=. configure_wrapper=() make_wrapper=()
+    while [[ "$1" != -- ]]; do
+        case "$1" in
+            --autoreconf) regenerate=1 ;;
+            --make-dir) make_dir=$2 && shift ;;
+            --wrap) configure_wrapper=("$2") && make_wrapper=("$3") && shift 2 ;;
+            *) echo "build_configured_library: unknown option $1" >&2 && return 2 ;;
+        esac
+        shift
+    done
+    shift
+    local work log
+    work=$(work_folder "$name")
+    log=$work.log
+    rm -rf "$work" "$log" # what an interrupted build left
+    unpack_source_package "$source_name" "$source_version" "$work/src"
+    (
+        if [[ -n "$regenerate" ]]; then
+            cd "$work/src"
+            quietly "$log" autoreconf -fi
+        fi
+        export SOURCE_DATE_EPOCH
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)
+        mkdir -p "$work/build" && cd "$work/build"
+        quietly "$log" "${configure_wrapper[@]}" ../src/configure --prefix="$prefix" \
+            --enable-static --disable-shared "$@"
+        quietly "$log" "${make_wrapper[@]}" make -C "$make_dir" -j"$cached_jobs"
+        quietly "$log" "${make_wrapper[@]}" make -C "$make_dir" install
+    )
+    rm -rf "$work" "$log" "$prefix"/lib/*.la "$prefix/lib/pkgconfig" "$prefix/share"
+}
+
+# Builds GoogleTest and GoogleMock, static, from the build machine's own copy of
+# their sources (Debian's googletest package), with a CMake toolchain file.
+#   build_googletest PREFIX TOOLCHAIN_FILE [CMAKE_ARGUMENT...]
+build_googletest() {
+    local prefix=$1 toolchain=$2
+    shift 2
+    local work log
+    work=$(work_folder gtest)
+    log=$work.log
+    rm -rf "$work" "$log" # what an interrupted build left
+    mkdir -p "$work"
+    quietly "$log" cmake -S /usr/src/googletest -B "$work" -G Ninja --toolchain "$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@"
+    quietly "$log" cmake --build "$work" --parallel "$cached_jobs"
+    quietly "$log" cmake --install "$work"
+    rm -rf "$work" "$log"
 }
 
 # Options of a file of configure options: one per line, "#" starts a comment.
