@@ -60,7 +60,9 @@ compare_releases() {
     return $differing
 }
 
-build_release "$work/first/velmora" 022 UTC0 C.UTF-8 1
+# Job counts of 3 and 2 order the steps differently and both keep two
+# processors busy; one job would leave a processor idle for minutes.
+build_release "$work/first/velmora" 022 UTC0 C.UTF-8 3
 build_release "$work/second/a/deeper/checkout-of-velmora" 077 XST-13:45 C 2
 if compare_releases "$work/first/velmora/dist" "$work/second/a/deeper/checkout-of-velmora/dist"; then
     echo "The two releases are the same to the byte."
