@@ -1,8 +1,9 @@
 // The page in figures: its transfer size (gzipped, as a static host serves
-// it), the time until it answers a first press in headless Chromium against
-// the same page without the module, and one press's time in the page against
-// the native build.
-//   node bench/web_page_bench.mjs [PAGE_BUILD [NATIVE_EVALUATION_BENCH]]
+// it), the time until it answers a first press against the same page without
+// the module, and one press's time in the page against the native build, in
+// the browser engine that VELMORA_BROWSER names (chromium, the default,
+// firefox or webkit; see tests/web/browser.mjs; webkit under xvfb-run).
+//   VELMORA_BROWSER=firefox node bench/web_page_bench.mjs [PAGE_BUILD [NATIVE_EVALUATION_BENCH]]
 // PAGE_BUILD defaults to build-web/page; NATIVE_EVALUATION_BENCH is the native
 // build's evaluation_bench, whose TypicalPress the page's press is set against.
 import { execFileSync } from "node:child_process";
@@ -13,7 +14,7 @@ import { gzipSync } from "node:zlib";
 
 if (process.argv[2]) process.env.VELMORA_PAGE_BUILD = process.argv[2];
 const nativeBench = process.argv[3];
-const { launchBrowser, pageBuild, siteDir, singleFileUrl } = await import("../tests/web/browser.mjs");
+const { engine, launchBrowser, pageBuild, siteDir, singleFileUrl } = await import("../tests/web/browser.mjs");
 const { serveFolder } = await import("../tests/web/static_server.mjs");
 
 const runs = 21;
@@ -28,7 +29,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const firstVisit = ["index.html", "velmora.css", "velmora_module.js", "engine.js", "velmora.js",
                     "velmora_module.wasm", "velmora-32.png", "king-30.png", "manifest.webmanifest",
                     "service-worker.js"];
-console.log("Transfer, gzipped -9:");
+console.log(`In ${engine.name}.\n\nTransfer, gzipped -9:`);
 const sizes = Object.fromEntries(readdirSync(siteDir).map((name) => [name, gzipped(path.join(siteDir, name))]));
 for (const name of Object.keys(sizes).sort()) console.log(`  site/${name.padEnd(24)} ${kB(sizes[name]).padStart(7)} kB`);
 const visit = firstVisit.reduce((sum, name) => sum + sizes[name], 0);
@@ -40,8 +41,15 @@ console.log(`  velmora.html                     ${kB(gzipped(path.join(pageBuild
 // ---- Time until the page answers a first press ----
 // Before any of the page's scripts runs, a press is set up for as soon as the
 // document is parsed, the earliest a user could press; the time is when its
-// answer stands in the results area, from the start of the navigation.
+// answer stands in the results area, from the start of the navigation. In the
+// site the press comes from a script of its own, first in the page (every
+// engine runs it, and the site's policy allows the site's own scripts); in
+// the single file, whose policy allows its own scripts alone, from a script
+// the browser runs first, where the engine can.
 function pressAsSoonAsParsed() {
+    // Once, where both the browser and the site bring it.
+    if (window.pressSetUp) return;
+    window.pressSetUp = true;
     document.addEventListener("DOMContentLoaded", () => {
         const results = document.getElementById("results");
         new MutationObserver(() => { window.answeredAt = performance.now(); }).observe(results, { childList: true });
@@ -51,10 +59,20 @@ function pressAsSoonAsParsed() {
     });
 }
 
+// A copy of the site that presses as soon as parsed.
+function siteThatPresses() {
+    const folder = mkdtempSync(path.join(tmpdir(), "velmora-site-"));
+    cpSync(siteDir, folder, { recursive: true });
+    writeFileSync(path.join(folder, "press-as-soon-as-parsed.js"), `(${pressAsSoonAsParsed})();\n`);
+    const index = path.join(folder, "index.html");
+    writeFileSync(index, readFileSync(index, "utf8").replace("<script ",
+        '<script src="press-as-soon-as-parsed.js"></script>\n<script '));
+    return folder;
+}
+const withModule = siteThatPresses();
 // The same site with the module taken out: the page's script answers from a
 // stand-in engine, and the module's two files are empty.
-const withoutModule = mkdtempSync(path.join(tmpdir(), "velmora-without-module-"));
-cpSync(siteDir, withoutModule, { recursive: true });
+const withoutModule = siteThatPresses();
 writeFileSync(path.join(withoutModule, "velmora_module.js"), "");
 writeFileSync(path.join(withoutModule, "velmora_module.wasm"), "");
 writeFileSync(path.join(withoutModule, "engine.js"), `var createEngine = function () {
@@ -63,13 +81,15 @@ writeFileSync(path.join(withoutModule, "engine.js"), `var createEngine = functio
     } });
 };`);
 
-const browser = await launchBrowser({ serviceWorkers: "block" });
-await browser.context.addInitScript(pressAsSoonAsParsed);
-const withModuleServer = await serveFolder(siteDir);
-const withoutModuleServer = await serveFolder(withoutModule);
+// No service worker, so that every visit loads from the server.
+const noWorker = { refuse: ["/service-worker.js"] };
+const browser = await launchBrowser();
+const withModuleServer = await serveFolder(withModule, 0, noWorker);
+const withoutModuleServer = await serveFolder(withoutModule, 0, noWorker);
+const singleFile = !engine.cannot("init script");
+if (singleFile) browser.addInitScript(pressAsSoonAsParsed);
 async function answerTime(url) {
-    for (const old of browser.context.pages()) await old.close();
-    const page = await browser.context.newPage();
+    const page = await browser.newPage();
     await page.goto(url);
     await page.waitForFunction(() => window.answeredAt !== undefined);
     return page.evaluate(() => window.answeredAt);
@@ -78,22 +98,22 @@ const times = { site: [], without: [], single: [] };
 for (let run = 0; run < runs; ++run) {
     times.site.push(await answerTime(withModuleServer.url));
     times.without.push(await answerTime(withoutModuleServer.url));
-    times.single.push(await answerTime(singleFileUrl));
+    if (singleFile) times.single.push(await answerTime(singleFileUrl));
 }
 const ms = (value) => `${value.toFixed(1)} ms`;
 console.log(`\nFirst press answered, from the start of the navigation (median of ${runs}):`);
 console.log(`  the site on localhost               ${ms(median(times.site))}`);
 console.log(`  the same site without the module    ${ms(median(times.without))}`);
 console.log(`  ratio                               ${(median(times.site) / median(times.without)).toFixed(2)}`);
-console.log(`  velmora.html from file://           ${ms(median(times.single))}`);
+console.log(`  velmora.html from file://           ${singleFile ? ms(median(times.single)) : engine.cannot("init script")}`);
 
 // ---- One press in the page ----
 // The module's own press (engine.press, text in and lines out), and the whole
 // press through the button: reading the fields, the press, writing the fields
 // and the results (without the browser's layout and painting, which follow).
-const page = browser.context.pages()[0];
+const page = await browser.newPage();
 await page.goto(withModuleServer.url);
-await page.waitForSelector("html[data-module=ready]", { state: "attached" });
+await page.waitForFunction(() => document.documentElement.getAttribute("data-module") === "ready");
 const inPage = await page.evaluate(async () => {
     const bytes = new Uint8Array(await (await fetch("velmora_module.wasm")).arrayBuffer());
     // The module's own start-up: compiling, instantiating and initialising it.
@@ -141,4 +161,5 @@ if (nativeBench) {
 await browser.close();
 await withModuleServer.close();
 await withoutModuleServer.close();
+rmSync(withModule, { recursive: true, force: true });
 rmSync(withoutModule, { recursive: true, force: true });

@@ -7,8 +7,9 @@
 # module's engine test run under node through CTest. Installs what is missing.
 #   bash scripts/web.sh
 # Then builds the page (build-web/page: velmora.html, one self-contained file,
-# and site/, the folder for a static host) and runs its tests in headless
-# Chromium. With --downloads-only DIR it builds the module and the page without
+# and site/, the folder for a static host) and runs its tests on the three
+# browser engines: Debian's chromium and firefox-esr, headless, and WebKitGTK's
+# MiniBrowser in a virtual X server. With --downloads-only DIR it builds the module and the page without
 # running any test and writes the two downloads to DIR:
 #   DIR/velmora.html  and  DIR/velmora-<version>-web-site.zip
 #   bash scripts/web.sh --downloads-only DIR
@@ -115,9 +116,12 @@ build_and_test_module
 # ---- The page: its steps go below, after the module's. ----
 page_build=$build/page
 # The page's build script needs node alone (it comes with emscripten); the
-# tests drive Debian's chromium through playwright-core from npm, pinned in
-# tests/web/package-lock.json, which never downloads a browser.
-page_test_packages=(chromium)
+# tests drive Debian's chromium and firefox-esr through puppeteer-core from npm,
+# pinned in tests/web/package-lock.json, which never downloads a browser, and
+# WebKitGTK through its own WebDriver (webkit2gtk-driver) in a virtual X
+# server. WebKitGTK takes the page's language from the C library's locale:
+# the tests generate theirs with localedef (locales) into the user's cache.
+page_test_packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales)
 
 build_page() {
     node web/page/build/build.mjs "$build/web/module" "$page_build"
@@ -139,8 +143,15 @@ install_page_test_tools() {
     (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 }
 
+# The same tests in one engine: chromium, firefox or webkit (tests/web/browser.mjs).
 test_page() {
-    VELMORA_PAGE_BUILD="$page_build" node --test --test-concurrency=1 tests/web/*.test.mjs
+    local run=(env VELMORA_BROWSER="$1" VELMORA_PAGE_BUILD="$page_build"
+        node --test --test-concurrency=1 tests/web/*.test.mjs)
+    if [[ "$1" == webkit ]]; then
+        xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}"
+    else
+        "${run[@]}"
+    fi
 }
 
 # velmora.html as built, and the site as a zip whose bytes depend on its
@@ -176,5 +187,7 @@ if [[ -n "$downloads_dir" ]]; then
     timed_step "write the downloads" write_downloads
 else
     timed_step "install the page's test tools" install_page_test_tools
-    timed_step "test the page in headless Chromium" test_page
+    timed_step "test the page in headless Chromium" test_page chromium
+    timed_step "test the page in headless Firefox ESR" test_page firefox
+    timed_step "test the page in WebKitGTK's MiniBrowser" test_page webkit
 fi

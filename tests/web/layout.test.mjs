@@ -39,7 +39,7 @@ for (const phone of [{ name: "a phone's width", textSize: "100%" }, { name: "a p
         after(() => browser?.close());
 
         test("fits with no sideways scroll, touch-size fields, and a press works", async () => {
-            const { page, problems } = await openPage(browser.context, singleFileUrl);
+            const { page, problems } = await openPage(browser, singleFileUrl);
             await page.evaluate((size) => { document.documentElement.style.fontSize = size; }, phone.textSize);
             await fitsTheWidth(page);
             for (const control of ["#games", "#won", "#draw", "#opponent", "#calculate"]) {
@@ -67,7 +67,7 @@ describe("a desktop's width", () => {
     after(() => browser?.close());
 
     test("keeps the window's proportions, each label beside its field", async () => {
-        const { page } = await openPage(browser.context, singleFileUrl);
+        const { page } = await openPage(browser, singleFileUrl);
         const window = await page.locator(".window").boundingBox();
         // The desktop window is 249 x 301 with its frame and title bar.
         assert.ok(Math.abs(window.height / window.width - 301 / 249) < 0.12, JSON.stringify(window));
@@ -89,7 +89,7 @@ for (const colorScheme of ["light", "dark"]) {
         after(() => browser?.close());
 
         test("follows the system's scheme", async () => {
-            const { page } = await openPage(browser.context, singleFileUrl);
+            const { page } = await openPage(browser, singleFileUrl);
             const lightness = await page.evaluate(() => {
                 const [r, g, b] = getComputedStyle(document.documentElement).backgroundColor.match(/\d+/g).map(Number);
                 return (r + g + b) / 3 / 255;
@@ -98,7 +98,7 @@ for (const colorScheme of ["light", "dark"]) {
         });
 
         test("has no accessibility violations: at start, after a press and with the message shown", async () => {
-            const { page } = await openPage(browser.context, singleFileUrl);
+            const { page } = await openPage(browser, singleFileUrl);
             assert.deepEqual(await axeViolations(page), []);
             await press(page, typicalPress);
             assert.deepEqual(await axeViolations(page), []);

@@ -38,8 +38,8 @@ for (const form of ["single file", "site"]) {
             await server?.close();
         });
 
-        async function open(context = browser.context, at = url) {
-            const opened = await openPage(context, at);
+        async function open(at = url) {
+            const opened = await openPage(browser, at);
             assert.equal(await opened.page.getAttribute("html", "data-module"), "ready");
             return opened;
         }
@@ -84,7 +84,7 @@ for (const form of ["single file", "site"]) {
                 assert.equal((await page.locator("#message-ok").textContent()), "OK");
                 assert.deepEqual(await resultLines(page), []);
                 // Modal: the page behind it takes no click.
-                await assert.rejects(page.click("#calculate", { timeout: 300 }));
+                await assert.rejects(page.click("#calculate"));
                 await page.keyboard.press(closingKey);
                 assert.deepEqual(await dialogState(page), { open: false, text: invalidValues, focus: "calculate" });
                 assert.deepEqual(await resultLines(page), []);
@@ -159,19 +159,24 @@ for (const form of ["single file", "site"]) {
             });
         }
 
-        // The browser's own paste, from the clipboard with Ctrl+V, which would
-        // join the lines; the clipboard's API needs the site's secure origin.
-        if (form === "site") {
-            test("a paste with a line break from the clipboard keeps the first line", async () => {
-                await browser.context.grantPermissions(["clipboard-read", "clipboard-write"],
-                                                       { origin: new URL(url).origin });
-                const { page } = await open();
-                await page.evaluate(() => navigator.clipboard.writeText("20\n12\n4"));
-                await page.focus("#won");
-                await page.keyboard.press("Control+V");
-                assert.equal(await page.inputValue("#won"), "20");
+        // The browser's own paste, Ctrl+V, of text copied with Ctrl+C: the
+        // browser alone would join the lines.
+        test("a paste with a line break from the clipboard keeps the first line", async () => {
+            const { page } = await open();
+            await page.evaluate(() => {
+                const copied = document.createElement("textarea");
+                copied.id = "copied";
+                copied.value = "20\n12\n4";
+                document.body.append(copied);
+                copied.focus();
+                copied.select();
             });
-        }
+            await page.keyboard.press("Control+C");
+            await page.evaluate(() => document.getElementById("copied").remove());
+            await page.focus("#won");
+            await page.keyboard.press("Control+V");
+            assert.equal(await page.inputValue("#won"), "20");
+        });
 
         test("a megabyte pasted into a field leaves the page working", async () => {
             const { page, problems } = await open();
@@ -193,10 +198,10 @@ for (const form of ["single file", "site"]) {
         });
 
         test("a German browser reads a decimal comma", async () => {
-            const german = await launchBrowser({ locale: "de-DE", args: ["--lang=de-DE"] });
+            const german = await launchBrowser({ locale: "de-DE" });
             let page;
             try {
-                ({ page } = await openPage(german.context, url));
+                ({ page } = await openPage(german, url));
                 assert.equal(await page.evaluate(() => navigator.language), "de-DE");
                 await press(page, ["2,5", "1", "1", "1800"]);
                 assert.deepEqual((await resultLines(page))[0], "You've won 60% of your games.");
@@ -207,15 +212,22 @@ for (const form of ["single file", "site"]) {
             }
         });
 
+        // Every request the page's documents make, as the page itself sees
+        // them, and for the site every one its server answered (the service
+        // worker's too).
         test("nothing is stored, and no request follows the page's own files", async () => {
             const { page } = await open();
-            const loaded = browser.requests.length;
+            const requests = () => page.evaluate(() => [location.href, ...performance.getEntriesByType("resource")
+                .map((entry) => entry.name)]);
+            const loaded = await requests();
+            const served = server?.served.length;
             await press(page, typicalPress);
             await press(page, ["20", "twelve", "4", "1800"]);
             await page.keyboard.press("Escape");
-            assert.equal(browser.requests.length, loaded);
+            assert.deepEqual(await requests(), loaded);
+            assert.equal(server?.served.length, served);
             const origin = new URL(url).origin;
-            for (const request of browser.requests) {
+            for (const request of loaded) {
                 const requested = new URL(request);
                 assert.ok(requested.protocol === "data:" ||
                           (form === "site" ? requested.origin === origin : requested.protocol === "file:"), request);

@@ -9,13 +9,13 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { launchBrowser, openPage, press, resultLines, singleFileUrl, siteDir, typicalLines,
+import { engine, launchBrowser, openPage, press, resultLines, singleFileUrl, siteDir, typicalLines,
          typicalPress } from "./browser.mjs";
 import { serveFolder } from "./static_server.mjs";
 
 // Waits until the page's service worker is active and controls the page.
 async function controlledBy(page) {
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) await page.reload();
     return page.evaluate(() => navigator.serviceWorker.controller.scriptURL);
 }
@@ -56,18 +56,21 @@ describe("the site", () => {
         rmSync(folder, { recursive: true, force: true });
     });
 
-    test("is installable as an app", async () => {
-        const { page, problems } = await openPage(browser.context, server.url);
-        const session = await browser.context.newCDPSession(page);
-        const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
-        assert.deepEqual(installabilityErrors, []);
+    test("is installable as an app", { skip: engine.cannot("install prompt") }, async () => {
+        const { page, problems } = await openPage(browser, server.url);
+        assert.deepEqual(await browser.installabilityErrors(page), []);
+        assert.deepEqual(problems, []);
+    });
+
+    test("names itself in its manifest", async () => {
+        const { page, problems } = await openPage(browser, server.url);
         const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
         assert.equal(manifest.name, "Velmora");
         assert.deepEqual(problems, []);
     });
 
     test("works offline after its first visit, and caches its own files only", async () => {
-        const { page } = await openPage(browser.context, server.url);
+        const { page } = await openPage(browser, server.url);
         assert.match(await controlledBy(page), /\/service-worker\.js$/);
         const contents = await cacheContents(page);
         const cached = Object.values(contents);
@@ -75,25 +78,25 @@ describe("the site", () => {
         assert.match(Object.keys(contents)[0], /^velmora-0\.1-[0-9a-f]{16}$/);
         assert.deepEqual(cached[0], readdirSync(folder).filter((name) => name !== "service-worker.js").sort());
 
+        // Offline: nothing answers at the site's address any more.
         await server.close();
-        await browser.context.setOffline(true);
         try {
-            const offline = await openPage(browser.context, server.url);
+            const offline = await openPage(browser, server.url);
             assert.equal(await offline.page.getAttribute("html", "data-module"), "ready");
             await press(offline.page, typicalPress);
             assert.deepEqual(await resultLines(offline.page), typicalLines);
             await offline.page.click("a[href='licences.html']");
-            await offline.page.waitForURL(/licences\.html$/);
+            await offline.page.waitForFunction(() => location.pathname.endsWith("/licences.html") &&
+                                                      document.readyState === "complete");
             assert.match(await offline.page.textContent("body"), /GNU Lesser General Public License/);
             assert.deepEqual(offline.problems, []);
         } finally {
-            await browser.context.setOffline(false);
             server = await serveFolder(folder, server.port);
         }
     });
 
     test("a new version replaces the cached files whole and its old cache goes", async () => {
-        const { page } = await openPage(browser.context, server.url);
+        const { page } = await openPage(browser, server.url);
         await controlledBy(page);
         const [oldCache] = Object.keys(await cacheContents(page));
         // A new version: a changed style, and a worker with the new cache name.
@@ -110,7 +113,7 @@ describe("the site", () => {
             });
         }));
         await page.close();
-        const fresh = await openPage(browser.context, server.url);
+        const fresh = await openPage(browser, server.url);
         // The new worker takes over, then deletes the old cache.
         await until(() => fresh.page.evaluate(async () => {
             const names = await caches.keys();
@@ -124,16 +127,17 @@ describe("the site", () => {
     });
 
     test("a module that cannot load is said so in the page", async () => {
-        const { context, close } = await launchBrowser({ serviceWorkers: "block" });
+        const refusing = await serveFolder(folder, 0, { refuse: ["/velmora_module.wasm"] });
+        const other = await launchBrowser();
         try {
-            await context.route("**/velmora_module.wasm", (route) => route.abort());
-            const { page } = await openPage(context, server.url);
+            const { page } = await openPage(other, refusing.url);
             assert.equal(await page.getAttribute("html", "data-module"), "unavailable");
             assert.match(await page.textContent("#unsupported"), /^This browser cannot run Velmora/);
             assert.ok(await page.isVisible("#unsupported"));
             assert.ok(await page.isDisabled("#calculate"));
         } finally {
-            await close();
+            await other.close();
+            await refusing.close();
         }
     });
 });
@@ -142,7 +146,7 @@ describe("the Content Security Policy", () => {
     let browser;
     let server;
     before(async () => {
-        browser = await launchBrowser({ serviceWorkers: "block" });
+        browser = await launchBrowser();
         server = await serveFolder(siteDir);
     });
     after(async () => {
@@ -152,7 +156,7 @@ describe("the Content Security Policy", () => {
 
     for (const form of ["single file", "site"]) {
         test(`refuses a script the page did not bring (${form})`, async () => {
-            const { page } = await openPage(browser.context, form === "site" ? server.url : singleFileUrl);
+            const { page } = await openPage(browser, form === "site" ? server.url : singleFileUrl);
             assert.equal(await page.getAttribute("html", "data-module"), "ready");
             const refused = await page.evaluate(() => new Promise((resolve) => {
                 document.addEventListener("securitypolicyviolation", (event) => resolve(event.violatedDirective));
@@ -176,22 +180,23 @@ describe("the Content Security Policy", () => {
 });
 
 describe("the single file", () => {
-    test("opened from disk in a browser without WebAssembly says so", async () => {
-        const { context, close } = await launchBrowser();
+    test("opened from disk in a browser without WebAssembly says so", { skip: engine.cannot("init script") },
+         async () => {
+        const browser = await launchBrowser();
         try {
-            await context.addInitScript(() => { delete window.WebAssembly; });
-            const { page } = await openPage(context, singleFileUrl);
+            browser.addInitScript(() => { delete window.WebAssembly; });
+            const { page } = await openPage(browser, singleFileUrl);
             assert.equal(await page.getAttribute("html", "data-module"), "unavailable");
             assert.ok(await page.isVisible("#unsupported"));
         } finally {
-            await close();
+            await browser.close();
         }
     });
 
     test("carries its licences", async () => {
-        const { context, close } = await launchBrowser();
+        const browser = await launchBrowser();
         try {
-            const { page } = await openPage(context, singleFileUrl);
+            const { page } = await openPage(browser, singleFileUrl);
             assert.equal(await page.isVisible("#licences"), false);
             await page.click("a[href='#licences']");
             assert.ok(await page.isVisible("#licences"));
@@ -208,7 +213,7 @@ describe("the single file", () => {
                 assert.ok(text.includes(`apt-get source ${source},`), source);
             }
         } finally {
-            await close();
+            await browser.close();
         }
     });
 });

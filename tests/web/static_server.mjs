@@ -10,8 +10,9 @@ const contentTypes = {
     ".webmanifest": "application/manifest+json",
 };
 
-// port: a port to listen on again, or a free one.
-export async function serveFolder(folder, port = 0) {
+// port: a port to listen on again, or a free one; refuse: paths answered
+// "not found" as if they were missing (a file that cannot load).
+export async function serveFolder(folder, port = 0, { refuse = [] } = {}) {
     const served = [];
     const server = createServer(async (request, response) => {
         const url = new URL(request.url, "http://localhost");
@@ -21,6 +22,7 @@ export async function serveFolder(folder, port = 0) {
         const file = path.join(folder, path.normalize(name));
         try {
             if (!file.startsWith(folder + path.sep)) throw new Error("outside the folder");
+            if (refuse.includes(url.pathname)) throw new Error("refused");
             const body = await readFile(file);
             response.writeHead(200, { "Content-Type": contentTypes[path.extname(file)] ?? "application/octet-stream" });
             response.end(body);
