@@ -238,7 +238,6 @@ async function launchPuppeteer(settings) {
             // Chromium's sandbox cannot start as root.
             args: [...chromiumFlags, `--lang=${settings.locale}`,
                    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
-            env: { ...process.env, LANGUAGE: settings.locale.replace("-", "_") },
         });
     const initScripts = [];
     let current;
@@ -251,6 +250,12 @@ async function launchPuppeteer(settings) {
                                         ? { isMobile: settings.isMobile, hasTouch: settings.hasTouch } : {}) });
             if (engineName === "chromium") {
                 await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: settings.colorScheme }]);
+                // Headless Chromium's language is not --lang's: the page's
+                // navigator.language and Intl's default locale, set for the tab.
+                const session = await tab.createCDPSession();
+                await session.send("Emulation.setUserAgentOverride", { userAgent: await browser.userAgent(),
+                                                                       acceptLanguage: settings.locale });
+                await session.send("Emulation.setLocaleOverride", { locale: settings.locale });
             }
             for (const script of initScripts) await tab.evaluateOnNewDocument(script);
             current = new PuppeteerPage(tab);

@@ -74,7 +74,8 @@ describe("a desktop's width", () => {
         for (const id of ["games", "won", "draw", "opponent"]) {
             const label = await page.locator(`label[for=${id}]`).boundingBox();
             const field = await page.locator(`#${id}`).boundingBox();
-            assert.ok(label.x + label.width <= field.x && Math.abs(label.y + label.height / 2 - (field.y + field.height / 2)) < 4,
+            // Boxes at fractions of a pixel: their sums are a float's rounding off.
+            assert.ok(label.x + label.width <= field.x + 0.01 && Math.abs(label.y + label.height / 2 - (field.y + field.height / 2)) < 4,
                       id);
         }
     });

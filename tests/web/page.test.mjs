@@ -10,6 +10,21 @@ import { serveFolder } from "./static_server.mjs";
 
 const invalidValues = "Please enter valid values!";
 
+// Puts text on the clipboard as a page's own copy does: Ctrl+C on a selection
+// (the results area's), the text given in place of the selected one.
+async function copy(page, text) {
+    await page.evaluate((text) => {
+        document.addEventListener("copy", (event) => {
+            event.clipboardData.setData("text/plain", text);
+            event.preventDefault();
+        }, { once: true });
+        const results = document.getElementById("results");
+        results.focus();
+        getSelection().selectAllChildren(results);
+    }, text);
+    await page.keyboard.press("Control+C");
+}
+
 async function dialogState(page) {
     return page.evaluate(() => {
         const dialog = document.getElementById("message");
@@ -134,7 +149,11 @@ for (const form of ["single file", "site"]) {
             assert.deepEqual(await resultLines(page), initialLines);
         });
 
-        // Pasted text keeps its first line, in place of the selection.
+        // Pasted text keeps its first line, in place of the selection: the
+        // browser's own paste, Ctrl+V, which alone would join the lines, of
+        // text put on the clipboard by Ctrl+C exactly as given (line breaks of
+        // every kind). Synthetic paste events would not do: Firefox hands an
+        // untrusted one's data to no page.
         const pastes = [
             { name: "a number and more lines", before: "", select: [0, 0], pasted: "20\n12\n4", after: "20" },
             { name: "a Windows line break", before: "", select: [0, 0], pasted: "1800\r\n", after: "1800" },
@@ -144,49 +163,23 @@ for (const form of ["single file", "site"]) {
         for (const paste of pastes) {
             test(`a paste with a line break: ${paste.name}`, async () => {
                 const { page } = await open();
-                const value = await page.evaluate(({ before, select, pasted }) => {
+                await copy(page, paste.pasted);
+                await page.evaluate(({ before, select }) => {
                     const field = document.getElementById("won");
                     field.focus();
                     field.value = before;
                     field.setSelectionRange(select[0], select[1]);
-                    const data = new DataTransfer();
-                    data.setData("text/plain", pasted);
-                    field.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true,
-                                                                      cancelable: true }));
-                    return field.value;
                 }, paste);
-                assert.equal(value, paste.after);
+                await page.keyboard.press("Control+V");
+                assert.equal(await page.inputValue("#won"), paste.after);
             });
         }
 
-        // The browser's own paste, Ctrl+V, of text copied with Ctrl+C: the
-        // browser alone would join the lines.
-        test("a paste with a line break from the clipboard keeps the first line", async () => {
-            const { page } = await open();
-            await page.evaluate(() => {
-                const copied = document.createElement("textarea");
-                copied.id = "copied";
-                copied.value = "20\n12\n4";
-                document.body.append(copied);
-                copied.focus();
-                copied.select();
-            });
-            await page.keyboard.press("Control+C");
-            await page.evaluate(() => document.getElementById("copied").remove());
-            await page.focus("#won");
-            await page.keyboard.press("Control+V");
-            assert.equal(await page.inputValue("#won"), "20");
-        });
-
         test("a megabyte pasted into a field leaves the page working", async () => {
             const { page, problems } = await open();
-            await page.evaluate(() => {
-                const field = document.getElementById("games");
-                field.focus();
-                const data = new DataTransfer();
-                data.setData("text/plain", "7".repeat(1 << 20) + "x\nmore");
-                field.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
-            });
+            await copy(page, "7".repeat(1 << 20) + "x\nmore");
+            await page.focus("#games");
+            await page.keyboard.press("Control+V");
             assert.equal((await fieldValues(page))[0].length, (1 << 20) + 1);
             await page.click("#calculate");
             await settle(page);
@@ -217,6 +210,8 @@ for (const form of ["single file", "site"]) {
         // worker's too).
         test("nothing is stored, and no request follows the page's own files", async () => {
             const { page } = await open();
+            // The service worker's first fetch of the site's files over first.
+            if (form === "site") await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
             const requests = () => page.evaluate(() => [location.href, ...performance.getEntriesByType("resource")
                 .map((entry) => entry.name)]);
             const loaded = await requests();
@@ -225,7 +220,11 @@ for (const form of ["single file", "site"]) {
             await press(page, ["20", "twelve", "4", "1800"]);
             await page.keyboard.press("Escape");
             assert.deepEqual(await requests(), loaded);
-            assert.equal(server?.served.length, served);
+            // The browser checks the service worker's script for a new version
+            // when it sees fit (Firefox a while after a visit): the only request
+            // that may follow, and the browser's rather than the page's.
+            assert.deepEqual(server?.served.slice(served).filter((name) => name !== "/service-worker.js"),
+                             server && []);
             const origin = new URL(url).origin;
             for (const request of loaded) {
                 const requested = new URL(request);
