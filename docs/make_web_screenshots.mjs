@@ -24,8 +24,10 @@ for (const [size, options] of Object.entries(sizes)) {
         const browser = await launchBrowser({ ...options, colorScheme });
         try {
             const { page } = await openPage(browser, singleFileUrl);
+            // Autofocus first (WebKit's comes late), then no focus ring in the picture.
+            await page.waitForFunction(() => document.activeElement.id === "games");
             await press(page, typicalPress);
-            await page.locator("#calculate").blur();
+            await page.evaluate(() => document.activeElement.blur());
             const file = path.join(docs, `web-${size}-${colorScheme}${suffix}.png`);
             await page.screenshot(file);
             console.log(file);

@@ -229,6 +229,8 @@ async function launchPuppeteer(settings) {
                 "intl.locale.requested": settings.locale,
                 // 0 dark, 1 light: what pages see as the system's scheme.
                 "layout.css.prefers-color-scheme.content-override": settings.colorScheme === "dark" ? 0 : 1,
+                // A phone's scrollbars float over the page rather than take its width.
+                ...(settings.isMobile ? { "ui.useOverlayScrollbars": 1 } : {}),
             },
         })
         : await puppeteer.launch({
@@ -475,9 +477,20 @@ class WebDriverPage extends CommonPage {
         return answer.value;
     }
 
+    async element(selector) {
+        return Object.values(await this.call("POST", "/element", { using: "css selector", value: selector }))[0];
+    }
+
     async clickAt(selector) {
-        const element = await this.call("POST", "/element", { using: "css selector", value: selector });
-        await this.call("POST", `/element/${Object.values(element)[0]}/click`, {});
+        await this.call("POST", `/element/${await this.element(selector)}/click`, {});
+    }
+
+    // WebDriver's own typing into a field, which focuses it first: keys sent
+    // right after the window opened may otherwise miss the field.
+    async fill(selector, text) {
+        const element = await this.element(selector);
+        await this.call("POST", `/element/${element}/clear`, {});
+        if (text !== "") await this.call("POST", `/element/${element}/value`, { text });
     }
 
     async keys(action, key) {
@@ -487,9 +500,10 @@ class WebDriverPage extends CommonPage {
                                                           actions: steps.map((type) => ({ type, value })) }] });
     }
 
+    // The viewport, once the page has drawn its last change.
     async screenshot(file) {
-        const html = await this.call("POST", "/element", { using: "css selector", value: "html" });
-        const png = await this.call("GET", `/element/${Object.values(html)[0]}/screenshot`);
+        await this.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        const png = await this.call("GET", "/screenshot");
         writeFileSync(file, Buffer.from(png, "base64"));
     }
 }

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { fieldValues, initialLines, launchBrowser, openPage, press, resultLines, settle, singleFileUrl,
+import { engine, fieldValues, initialLines, launchBrowser, openPage, press, resultLines, settle, singleFileUrl,
          siteDir, typicalLines, typicalPress } from "./browser.mjs";
 import { serveFolder } from "./static_server.mjs";
 
@@ -63,7 +63,9 @@ for (const form of ["single file", "site"]) {
             const { page, problems } = await open();
             assert.equal(await page.title(), "Velmora");
             assert.deepEqual(await fieldValues(page), ["", "", "", ""]);
-            assert.equal(await page.evaluate(() => document.activeElement.id), "games");
+            // Autofocus acts when the browser next renders the page, which may
+            // come after the module is ready (in WebKit it does).
+            await page.waitForFunction(() => document.activeElement.id === "games", undefined, 5000);
             assert.deepEqual(await resultLines(page), initialLines);
             for (const [id, label] of [["games", "Games Played:"], ["won", "Games Won:"], ["draw", "Draws:"],
                                        ["opponent", "Opponents Rating:"]]) {
@@ -180,7 +182,8 @@ for (const form of ["single file", "site"]) {
             await copy(page, "7".repeat(1 << 20) + "x\nmore");
             await page.focus("#games");
             await page.keyboard.press("Control+V");
-            assert.equal((await fieldValues(page))[0].length, (1 << 20) + 1);
+            // WebKit keeps no more than 524,288 characters in a text field.
+            assert.equal((await fieldValues(page))[0].length, engine.name === "webkit" ? 524288 : (1 << 20) + 1);
             await page.click("#calculate");
             await settle(page);
             assert.deepEqual(await dialogState(page), { open: true, text: invalidValues, focus: "message-ok" });
