@@ -22,14 +22,17 @@ unset(ENV{PKG_CONFIG_PATH})
 # emscripten's C++ library is older than the compiler: what it lacks of C++20
 # comes from a header that every C++ file includes first.
 set(CMAKE_CXX_FLAGS_INIT
-    "-fexceptions -include ${CMAKE_CURRENT_LIST_DIR}/../../web/compat/library_compat.h")
-# The logic reports bad input by exceptions, which wasm catches only when
-# compiled and linked for it. Programs run as node programs: their wasm is
-# compiled before main (the loader's asynchronous path fails under recent
-# node), memory grows as needed (a field of a megabyte), and the exit status is
-# main's.
+    "-fwasm-exceptions -include ${CMAKE_CURRENT_LIST_DIR}/../../web/compat/library_compat.h")
+# The logic reports bad input by exceptions: WebAssembly's own (every browser
+# the page is for and node run them), not emscripten's emulation in JavaScript,
+# which leaves the module through a JavaScript trampoline at every call that
+# may throw. Debian's emscripten ships the C++ libraries built for them (its
+# "-except" variants). Compiled and linked for them alike. Programs run as node
+# programs: their wasm is compiled before main (the loader's asynchronous path
+# fails under recent node), memory grows as needed (a field of a megabyte), and
+# the exit status is main's.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1 -sENVIRONMENT=node")
+    "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1 -sENVIRONMENT=node")
 
 # No browser here: CTest, gtest_discover_tests and the test helpers run the
 # programs (JavaScript loaders of their wasm) with node.

@@ -12,7 +12,7 @@ cached_platform=WebAssembly
 
 wasm_gmp_recipe=2
 wasm_mpfr_recipe=2
-wasm_gtest_recipe=1
+wasm_gtest_recipe=2
 cached_jobs=$(nproc)
 ((cached_jobs <= 2)) || cached_jobs=2
 
@@ -57,9 +57,11 @@ build_wasm_mpfr() {
         mpfr_cv_c_long_double_format="IEEE quad, little endian"
 }
 
-# GoogleTest and GoogleMock with the flags of the project's wasm toolchain file
-# (C++ exceptions on).
+# GoogleTest and GoogleMock for the project's wasm toolchain file. The flags
+# given here replace the toolchain's own: WebAssembly's exceptions are named
+# again, since a library built for emscripten's JavaScript ones does not link
+# with the tests.
 build_wasm_gtest() {
     build_googletest "$1" "$PWD/cmake/toolchains/wasm32-emscripten.cmake" \
-        -DCMAKE_CXX_FLAGS="-ffile-prefix-map=/usr/src/googletest=googletest"
+        -DCMAKE_CXX_FLAGS="-fwasm-exceptions -ffile-prefix-map=/usr/src/googletest=googletest"
 }
