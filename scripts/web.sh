@@ -87,8 +87,11 @@ build_module_dependencies() {
             "$wasm_gtest_recipe")" build_wasm_gtest
 }
 
-# The logic, its tests and the module, built and tested under node.
+# The logic, its tests and the module, built and tested under node. GoogleTest
+# is named by its folder: a build folder configured before would keep one of
+# an older key.
 build_and_test_module() {
+    [[ -n "$downloads_dir" ]] || test_options=(-DGTest_DIR="$prefix_gtest/lib/cmake/GTest")
     timed_step "configure the wasm build" \
         cmake -S . -B "$build" -G Ninja --toolchain cmake/toolchains/wasm32-emscripten.cmake \
         -DCMAKE_BUILD_TYPE=MinSizeRel -DVELMORA_BUILD_UI=OFF \
