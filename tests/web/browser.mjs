@@ -410,7 +410,8 @@ async function launchWebKit(settings) {
             await call("DELETE", id).catch(() => {});
             driver.kill();
             await new Promise((resolve) => driver.exitCode !== null ? resolve() : driver.once("exit", resolve));
-            rmSync(profile, { recursive: true, force: true });
+            // The browser's processes may still be writing their caches there a moment longer.
+            rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
         },
     };
 }
