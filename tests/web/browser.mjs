@@ -365,7 +365,10 @@ async function launchWebKit(settings) {
         stdio: "ignore",
         env: { ...process.env, XDG_CONFIG_HOME: profile, XDG_DATA_HOME: path.join(profile, "data"),
                XDG_CACHE_HOME: path.join(profile, "cache"), LOCPATH: locale.folder, LC_ALL: locale.name,
-               LANG: locale.name, LANGUAGE: "", GDK_SCALE: String(settings.deviceScaleFactor) },
+               LANG: locale.name, LANGUAGE: "", GDK_SCALE: String(settings.deviceScaleFactor),
+               // No shader cache: the browser's processes could still be writing
+               // it into the profile while the profile is removed.
+               MESA_SHADER_CACHE_DISABLE: "true" },
     });
     const base = `http://127.0.0.1:${port}`;
     async function call(method, where, body) {
