@@ -62,10 +62,10 @@ Judgement judge(const GameTags& game) {
     const Outcome outcome = outcomeOf(game.result.empty() ? game.marker : game.result);
     if (!isStandardRules(game.variant))
         return {Standing::OtherVariant, outcome};
-    if (!wasPlayedOut(game.termination))
-        return {Standing::NotPlayedOut, outcome};
     if (outcome == Outcome::Unfinished)
         return {Standing::Unfinished, outcome};
+    if (!wasPlayedOut(game.termination))
+        return {Standing::NotPlayedOut, outcome};
     return {Standing::Counted, outcome};
 }
 

@@ -15,8 +15,8 @@ enum class Outcome { WhiteWon, BlackWon, Drawn, Unfinished };
 enum class Standing {
     Counted,
     OtherVariant, // a variant other than standard chess, set-up positions and Chess960
-    NotPlayedOut, // abandoned or unterminated, whatever result it was given
     Unfinished,   // "*", or no result at all
+    NotPlayedOut, // abandoned or unterminated, whatever result it was given
 };
 
 struct Judgement {

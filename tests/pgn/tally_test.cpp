@@ -101,7 +101,7 @@ const TallyCase tallyCases[] = {
      "[White \"Anna\"]\n[Black \"Ben\"]\n[BlackElo \"1700\"]\n[Result \"0-1\"]\n"
      "[Termination \"time forfeit\"]\n\n1. e4 0-1\n",
      "Anna",
-     {1, 0, 0, 1700, 0, 3, 0}},
+     {1, 0, 0, 1700, 1, 2, 0}},
     {"chess960_and_setup_count_other_variants_not",
      "[White \"Anna\"]\n[Black \"Ben\"]\n[Variant \"Chess960\"]\n[Result \"1-0\"]\n\n1-0\n\n"
      "[White \"Anna\"]\n[Black \"Ben\"]\n[Variant \"From Position\"]\n[SetUp \"1\"]\n"
