@@ -1,5 +1,6 @@
 #include "pgn/game_scanner.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -18,6 +19,17 @@ bool isBlank(char c) {
 bool isTagNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
+
+// The bytes that go on a movetext token and mean nothing else: everything
+// but blanks, line ends and the bytes that open or close something.
+constexpr std::array<bool, 256> tokenBytes = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+        table[byte] = true;
+    for (const unsigned char special : std::string_view(" \t\r\v\f\n%[{;()"))
+        table[special] = false;
+    return table;
+}();
 
 bool isMarker(std::string_view token) {
     return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*";
@@ -65,6 +77,59 @@ void GameScanner::feed(std::string_view bytes) {
             state = State::Movetext;
             position = newline; // the newline itself ends the line below
             continue;
+        }
+        // The bytes of a value up to its next quote, backslash or line end
+        // are taken at once, and kept only for the tags the tally reads.
+        if (state == State::TagValue) {
+            const char* stop = position;
+            while (stop < end && *stop != '"' && *stop != '\\' && *stop != '\n')
+                ++stop;
+            if (tagField != nullptr)
+                appendToValue(
+                    std::string_view(position, static_cast<std::size_t>(stop - position)));
+            position = stop;
+            if (position == end)
+                return;
+        }
+        // Moves, move numbers and the blanks between them: the bulk of the
+        // movetext, read here without a call per byte.
+        if (state == State::Movetext) {
+            while (position < end) {
+                const char c = *position;
+                if (tokenBytes[static_cast<unsigned char>(c)]) {
+                    if (tokenLength < sizeof token)
+                        token[tokenLength++] = c;
+                    else
+                        tokenTooLong = true;
+                    atLineStart = false;
+                    lineBlank = false;
+                } else if (c == ' ') {
+                    endToken();
+                    atLineStart = false;
+                } else {
+                    break;
+                }
+                ++position;
+            }
+            if (position == end)
+                return;
+        }
+        // A tag's name, as far as it goes.
+        if (state == State::TagName) {
+            const char* stop = position;
+            while (stop < end && isTagNameCharacter(*stop))
+                ++stop;
+            const std::size_t room = maximumTagNameLength - tagName.size();
+            const auto length = static_cast<std::size_t>(stop - position);
+            tagName.append(position, std::min(length, room));
+            position = stop;
+            if (length > room) {
+                // Longer than any tag's name: not a tag pair.
+                abandonTag();
+                continue;
+            }
+            if (position == end)
+                return;
         }
         const char c = *position++;
         if (state == State::Movetext)
@@ -149,11 +214,14 @@ void GameScanner::tagByte(char c) {
             return;
         }
         if (c == ' ' || c == '\t') {
-            if (!tagName.empty())
+            if (!tagName.empty()) {
+                nameTag();
                 state = State::TagBeforeValue;
+            }
             return;
         }
         if (c == '"' && !tagName.empty()) {
+            nameTag();
             state = State::TagValue;
             return;
         }
@@ -178,16 +246,14 @@ void GameScanner::tagByte(char c) {
         }
         if (c == '\n')
             break;
-        if (tagValue.size() < maximumTagValueLength)
-            tagValue.push_back(c);
+        appendToValue(std::string_view(&c, 1));
         return;
     case State::TagEscape:
         if (c == '\n')
             break;
-        if (c != '"' && c != '\\' && tagValue.size() < maximumTagValueLength)
-            tagValue.push_back('\\');
-        if (tagValue.size() < maximumTagValueLength)
-            tagValue.push_back(c);
+        if (c != '"' && c != '\\')
+            appendToValue("\\");
+        appendToValue(std::string_view(&c, 1));
         state = State::TagValue;
         return;
     case State::TagAfterValue:
@@ -209,10 +275,8 @@ void GameScanner::tagByte(char c) {
         }
         // The quote was part of the value ("The "Big" Open"): it and the
         // blanks after it go in, and the value goes on.
-        if (tagValue.size() + 1 + blanksAfterQuote <= maximumTagValueLength) {
-            tagValue.push_back('"');
-            tagValue.append(blanksAfterQuote, ' ');
-        }
+        appendToValue("\"");
+        appendToValue(std::string(std::min(blanksAfterQuote, maximumTagValueLength), ' '));
         state = State::TagValue;
         tagByte(c);
         return;
@@ -229,6 +293,23 @@ void GameScanner::startTag() {
     state = State::TagName;
     tagName.clear();
     tagValue.clear();
+    tagBit = 0;
+    tagField = nullptr;
+}
+
+void GameScanner::nameTag() {
+    for (std::size_t i = 0; i < keptTags.size(); ++i) {
+        if (keptTags[i].name == tagName) {
+            tagBit = 1u << i;
+            tagField = keptTags[i].field;
+            return;
+        }
+    }
+}
+
+void GameScanner::appendToValue(std::string_view bytes) {
+    if (tagField != nullptr)
+        tagValue.append(bytes.substr(0, maximumTagValueLength - tagValue.size()));
 }
 
 void GameScanner::abandonTag() {
@@ -236,13 +317,10 @@ void GameScanner::abandonTag() {
 }
 
 void GameScanner::endTag() {
-    std::size_t bit = 0;
-    for (; bit < keptTags.size() && keptTags[bit].name != tagName; ++bit) {
-    }
-    beginTagSection(bit < keptTags.size() ? 1u << bit : 0);
+    beginTagSection(tagBit);
     game.hasTags = true;
-    if (bit < keptTags.size() && keptTags[bit].field != nullptr)
-        game.*keptTags[bit].field = tagValue;
+    if (tagField != nullptr)
+        game.*tagField = tagValue;
 }
 
 void GameScanner::beginTagSection(unsigned tagBit) {

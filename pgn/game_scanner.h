@@ -40,6 +40,9 @@ private:
     void movetextByte(char c);
     void tagByte(char c);
     void startTag();
+    // The tag's name is complete: is it one the tally reads?
+    void nameTag();
+    void appendToValue(std::string_view bytes);
     void endTag();
     void abandonTag();
     void endToken();
@@ -79,6 +82,10 @@ private:
     // real tag comes near it, and a file of one endless line cannot grow them.
     std::string tagName;
     std::string tagValue;
+    // The tag's bit in seenTags (0 for the tags not kept), and where its value
+    // goes (none for those whose value is not read).
+    unsigned tagBit = 0;
+    std::string GameTags::*tagField = nullptr;
     std::size_t blanksAfterQuote = 0;
 };
 

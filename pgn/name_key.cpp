@@ -19,6 +19,12 @@ bool isSpace(char32_t c) {
 } // namespace
 
 std::string collapseBlanks(std::string_view name) {
+    // Most names are written tidily already.
+    bool tidy = name.empty() || (!isAsciiBlank(name.front()) && !isAsciiBlank(name.back()));
+    for (std::size_t i = 1; tidy && i < name.size(); ++i)
+        tidy = name[i] != '\t' && !(name[i] == ' ' && name[i - 1] == ' ');
+    if (tidy)
+        return std::string(name);
     std::string out;
     out.reserve(name.size());
     bool blankPending = false;

@@ -1,12 +1,27 @@
 #include "pgn/unicode_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace velmora::pgn {
 
 void Utf8Check::feed(std::string_view bytes) {
     if (!wellFormed_)
         return;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
+    const char* position = bytes.data();
+    const char* const end = position + bytes.size();
+    while (position < end) {
+        // Most of a PGN file is ASCII: eight bytes at a time where no
+        // character is open.
+        if (pending == 0 && end - position >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, position, sizeof eight);
+            if ((eight & 0x8080808080808080u) == 0) {
+                position += 8;
+                continue;
+            }
+        }
+        const auto byte = static_cast<unsigned char>(*position++);
         if (pending > 0) {
             if (byte < low || byte > high) {
                 wellFormed_ = false;
