@@ -54,6 +54,8 @@ fi
 host_packages=(
     # the cross compiler, the emulator and the build machine's Qt tools (moc, uic, rcc)
     cmake ninja-build pkgconf dpkg-dev "g++-$triple" qemu-user qt6-base-dev qt6-base-dev-tools
+    # the games reader's case folding table is made from Unicode's data
+    unicode-data
     # the window in a virtual X server, under a window manager and under a Wayland
     # compositor; driven and read back as a user would
     xvfb xauth x11-utils xdotool xclip imagemagick fonts-liberation2 desktop-file-utils
