@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,9 @@ PlayerChooser::PlayerChooser(const pgn::Collection& collection, QWidget* owner)
     list_->setFocusPolicy(Qt::ClickFocus);
 
     buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
+    // Plain words, as on the program's message boxes.
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setIcon(QIcon());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
