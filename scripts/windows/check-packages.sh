@@ -72,7 +72,8 @@ check_licences() {
     local folder=$1 file
     for file in LICENSE.txt licences/README.txt licences/GPL-3.txt licences/LGPL-3.txt \
         licences/GCC-runtime-library-exception-3.1.txt licences/winpthreads-licence.txt \
-        licences/Qt-copyright.txt licences/GMP-copyright.txt licences/MPFR-copyright.txt; do
+        licences/Qt-copyright.txt licences/GMP-copyright.txt licences/MPFR-copyright.txt \
+        licences/Unicode-copyright.txt; do
         [[ -s "$folder/$file" ]] || { echo "no licence file $file in $folder" >&2; return 1; }
     done
     grep -q "Debian source package qt6-base " "$folder/licences/README.txt" ||
