@@ -82,11 +82,19 @@
         setActive(keptPlace >= 0 ? keptPlace : 0);
     }
 
+    // A browser without the dialog element's methods shows the chooser in
+    // the page, not modal, and Escape is answered here.
+    var modal = typeof dialog.showModal === "function";
+
     function take(index) {
         if (finish) {
             var done = finish;
             finish = null;
-            dialog.close();
+            if (modal) {
+                dialog.close();
+            } else {
+                dialog.removeAttribute("open");
+            }
             done(index);
         }
     }
@@ -125,6 +133,8 @@
         } else if (event.key === "Enter") {
             event.preventDefault();
             answered.then(takeActive);
+        } else if ((event.key === "Escape" || event.key === "Esc") && !modal) {
+            take(-1);
         }
     });
 
@@ -162,7 +172,11 @@
         }
         return new Promise(function (resolve) {
             finish = resolve;
-            dialog.showModal();
+            if (modal) {
+                dialog.showModal();
+            } else {
+                dialog.setAttribute("open", "");
+            }
             show(all);
             list.scrollTop = 0;
             filter.focus();
