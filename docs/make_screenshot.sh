@@ -6,7 +6,9 @@
 # tools scripts/install-deps.sh installs. After scripts/test.sh, which also
 # builds build/tests/ui/window_in_palette, it takes the window under a light and
 # a dark palette too (screenshot-light.png, screenshot-dark.png), where the
-# king on the button must stand out from either face.
+# king on the button must stand out from either face. Last it opens
+# docs/chooser-games.pgn, a club's season in which nobody plays every game, and
+# takes the player chooser (chooser.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,3 +52,21 @@ if [[ -x "$in_palette" ]]; then
     take 1 screenshot-light.png "$in_palette" light
     take 1 screenshot-dark.png "$in_palette" dark
 fi
+
+# take_chooser FILE: the chooser the program opens over its window for a file
+# named on its command line.
+take_chooser() {
+    local file=$1
+    "$program" docs/chooser-games.pgn &
+    local pid=$!
+    local chooser
+    chooser=$(timeout 30 xdotool search --sync --onlyvisible --name '^Choose a Player$' | head -n 1)
+    xdotool windowfocus --sync "$chooser"
+    sleep 0.5
+    xwd -silent -id "$chooser" | convert xwd:- "png:docs/$file"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "Wrote docs/$file"
+}
+
+take_chooser chooser.png

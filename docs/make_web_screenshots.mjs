@@ -1,10 +1,12 @@
 // The page's screenshots in docs/: after a typical press, at a phone's width
 // in the light and the dark scheme in each browser engine, and at a desktop's
-// width in Chromium.
+// width in Chromium; and the chooser of a player at a phone's width, opened on
+// a tournament's games, in each engine.
 //   VELMORA_BROWSER=ENGINE node docs/make_web_screenshots.mjs [PAGE_BUILD]
 // ENGINE: chromium (the default), firefox or webkit (under xvfb-run); see
 // tests/web/browser.mjs. PAGE_BUILD defaults to build-web/page. Chromium's are
-// web-SIZE-SCHEME.png, the other engines' web-phone-SCHEME-ENGINE.png.
+// web-SIZE-SCHEME.png and web-phone-chooser-SCHEME.png, the other engines'
+// web-phone-SCHEME-ENGINE.png and web-phone-chooser-SCHEME-ENGINE.png.
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -19,6 +21,28 @@ const sizes = {
 };
 if (engine.name !== "chromium") delete sizes.desktop;
 const suffix = engine.name === "chromium" ? "" : `-${engine.name}`;
+
+// A club tournament of eight players, everyone playing everyone once.
+const players = ["Novak, Petra", "Okafor, Daniel", "Lindqvist, Sofia", "Moreau, Julien", "Tanaka, Hiro",
+                 "Álvarez, Lucía", "Brennan, Sean", "Kowalczyk, Marta"];
+function tournament() {
+    let text = "";
+    let round = 0;
+    for (let white = 0; white < players.length; ++white) {
+        for (let black = white + 1; black < players.length; ++black) {
+            const result = ["1-0", "1/2-1/2", "0-1"][(white + 2 * black + round++) % 3];
+            text += `[Event "Club championship"]\n[White "${players[white]}"]\n[Black "${players[black]}"]\n` +
+                    `[Result "${result}"]\n[WhiteElo "${1500 + 40 * white}"]\n[BlackElo "${1500 + 40 * black}"]\n\n` +
+                    `1. e4 e5 ${result}\n\n`;
+        }
+    }
+    // Games against a visitor, three for the first player, two for the second, one for the third.
+    for (let i = 0; i < 3; ++i)
+        for (let game = i; game < 3; ++game)
+            text += `[White "${players[i]}"]\n[Black "Visitor, Alex"]\n[Result "1-0"]\n\n1. d4 d5 1-0\n\n`;
+    return text;
+}
+
 for (const [size, options] of Object.entries(sizes)) {
     for (const colorScheme of ["light", "dark"]) {
         const browser = await launchBrowser({ ...options, colorScheme });
@@ -31,6 +55,16 @@ for (const [size, options] of Object.entries(sizes)) {
             const file = path.join(docs, `web-${size}-${colorScheme}${suffix}.png`);
             await page.screenshot(file);
             console.log(file);
+            if (size === "phone") {
+                const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("#open-games")]);
+                await chooser.setFiles({ name: "club.pgn", mimeType: "application/x-chess-pgn",
+                                         buffer: Buffer.from(tournament()) });
+                await page.waitForFunction(() => document.getElementById("chooser").open);
+                await page.keyboard.press("ArrowDown");
+                const chooserFile = path.join(docs, `web-phone-chooser-${colorScheme}${suffix}.png`);
+                await page.screenshot({ path: chooserFile });
+                console.log(chooserFile);
+            }
         } finally {
             await browser.close();
         }

@@ -20,7 +20,7 @@ else
     triples=(aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu powerpc64le-linux-gnu)
 fi
 
-host_packages=(cmake ninja-build pkgconf dpkg-dev qemu-user)
+host_packages=(cmake ninja-build pkgconf dpkg-dev qemu-user unicode-data)
 arches=()
 for triple in "${triples[@]}"; do
     if [[ ! -f "cmake/toolchains/$triple.cmake" ]]; then

@@ -43,6 +43,8 @@ export SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE
 host_packages=(
     # the cross compiler and the build machine's tools
     cmake ninja-build pkgconf dpkg-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+    # the games reader's case folding table is made from Unicode's data
+    unicode-data
     # GMP's and MPFR's build systems, regenerated from Debian's sources
     m4 autoconf automake libtool
     # Qt's host tools (moc, uic, rcc), the same version as the Windows Qt

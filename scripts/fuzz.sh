@@ -7,20 +7,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
-targets=(evaluation_fuzzer conversions_fuzzer)
+targets=(evaluation_fuzzer conversions_fuzzer pgn_fuzzer)
 
 bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "$(nproc)"
 
 mkdir -p fuzz/findings
+declare -A dictionaries=([evaluation_fuzzer]=numbers.dict [conversions_fuzzer]=numbers.dict
+                         [pgn_fuzzer]=pgn.dict)
 declare -A pids
 for target in "${targets[@]}"; do
     # New inputs go to the build tree, so the committed seeds stay as they are
     # while what one run learnt still helps the next.
     mkdir -p "build-fuzz/corpus/$target"
     build-fuzz/fuzz/$target -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -dict=fuzz/numbers.dict -artifact_prefix="fuzz/findings/$target-" \
+        -dict="fuzz/${dictionaries[$target]}" -artifact_prefix="fuzz/findings/$target-" \
         "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"build-fuzz/$target.log" 2>&1 &
     pids[$target]=$!
 done

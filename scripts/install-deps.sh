@@ -10,6 +10,9 @@ packages=(
     cmake ninja-build g++ pkgconf
     # correctly rounded arithmetic of the rating logic
     libmpfr-dev
+    # the games reader: Unicode's case folding data, and an independent PGN reader
+    # to check it against
+    unicode-data pgn-extract
     # rating logic tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # fuzzing and sanitizers

@@ -58,6 +58,8 @@ fi
 module_packages=(
     # the compiler (it runs on node and loads Debian's node modules) and CMake
     emscripten node-acorn cmake ninja-build
+    # the games reader's case folding table is made from Unicode's data
+    unicode-data
     # GMP's and MPFR's build systems, regenerated from Debian's sources; GMP's
     # generators are built for the build machine
     dpkg-dev make gcc m4 autoconf automake libtool

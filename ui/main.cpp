@@ -11,6 +11,9 @@ int main(int argc, char* argv[]) {
     try {
         TForm1 Form1;
         Form1.show();
+        // The program's own arguments, Qt's taken out; on Windows, unlike argv,
+        // they keep every character of a file's name.
+        Form1.openGamesFileNamedIn(velmora::VelmoraApplication::arguments());
         velmora::VelmoraApplication::exec();
     } catch (...) {
         // Whatever escapes start-up or the event loop is shown, and the program

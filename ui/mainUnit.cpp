@@ -3,15 +3,19 @@
 #include <QLocale>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "button_picture.h"
 #include "decimal_separator.h"
 #include "error_box.h"
 #include "estimate/evaluation.h"
+#include "file_drops.h"
 #include "form_font.h"
 #include "form_operations.h"
 #include "fusion_frame_style.h"
+#include "games_opener.h"
 #include "screen_centre.h"
 
 namespace {
@@ -37,6 +41,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, formWindowFlags) {
         label->adjustSize();
     followPalette();
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    gamesOpener =
+        new velmora::GamesOpener({*edtGames, *edtWon, *edtDraw, *edtOpponent, *memoInfo, *this});
+    connect(new velmora::FileDrops(*this), &velmora::FileDrops::dropped, gamesOpener,
+            &velmora::GamesOpener::openUrl);
+    new QShortcut(QKeySequence::Open, this, this, &TForm1::chooseGamesFile);
     // Becomes the window's focus widget, so the first activation puts the cursor here.
     edtGames->setFocus();
 }
@@ -53,6 +62,22 @@ void TForm1::BitBtn1Click() {
     } catch (...) {
         velmora::showErrorBox(velmora::exceptionMessage(std::current_exception()));
     }
+}
+
+void TForm1::openGamesFile(const QString& path) {
+    gamesOpener->open(path);
+}
+
+void TForm1::openGamesFileNamedIn(const QStringList& arguments) {
+    if (arguments.size() < 2)
+        return;
+    QTimer::singleShot(0, this, [this, path = arguments.at(1)] { openGamesFile(path); });
+}
+
+void TForm1::chooseGamesFile() {
+    const QString path = pickGamesFile(*this);
+    if (!path.isEmpty())
+        openGamesFile(path);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include "estimate/diff_table.h"
+#include "games_file_picker.h"
 #include "ui_mainUnit.h"
+
+namespace velmora {
+class GamesOpener;
+}
 
 // The program's one window: four input fields, the results area and the button
 // "Calculate My Rating". The controls are created from mainUnit.ui and are
 // members of this class under the names they have there.
+//
+// A file of games fills the four fields too, without a control of its own:
+// dropped on the window, named on the command line, or chosen with Ctrl+O.
 class TForm1 : public QWidget, private Ui::TForm1 {
     Q_OBJECT
 public:
@@ -15,6 +24,15 @@ public:
 
     // One press of the button: one evaluation run against the controls.
     void BitBtn1Click();
+
+    // Reads a file of games and fills the fields with its player's tally.
+    void openGamesFile(const QString& path);
+    // The file named first after the program on its command line, if any,
+    // once the event loop runs (the window is drawn before it is read).
+    void openGamesFileNamedIn(const QStringList& arguments);
+    // What Ctrl+O asks for the file with: the platform's file dialog, unless
+    // told otherwise.
+    void setGamesFilePicker(velmora::GamesFilePicker picker) { pickGamesFile = std::move(picker); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -27,8 +45,11 @@ private:
     void followPalette();
     void paintInButtonColour();
     void alignToEdges();
+    void chooseGamesFile();
 
     velmora::DiffTable diffTable;
+    velmora::GamesOpener* gamesOpener;
+    velmora::GamesFilePicker pickGamesFile = velmora::pickGamesFileInDialog;
     bool centred = false;
     bool followingPalette = false;
 };

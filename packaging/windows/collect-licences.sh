@@ -59,6 +59,7 @@ read -r mpfr_package mpfr_version <<<"$(source_of libmpfr-dev)"
 runtime=gcc-mingw-w64-x86-64-posix-runtime
 read -r gcc_package gcc_version <<<"$(source_of "$runtime")"
 read -r mingw_package mingw_version <<<"$(source_of mingw-w64-x86-64-dev)"
+read -r unicode_package unicode_version <<<"$(source_of unicode-data)"
 
 rm -rf "$folder"
 mkdir -p "$folder"
@@ -67,6 +68,7 @@ cp /usr/share/common-licenses/LGPL-3 "$folder/LGPL-3.txt"
 cp /usr/share/doc/libqt6core6/copyright "$folder/Qt-copyright.txt"
 cp /usr/share/doc/libgmp10/copyright "$folder/GMP-copyright.txt"
 cp /usr/share/doc/libmpfr6/copyright "$folder/MPFR-copyright.txt"
+cp /usr/share/doc/unicode-data/copyright "$folder/Unicode-copyright.txt"
 gcc_exception "/usr/share/doc/$runtime/copyright" >"$folder/GCC-runtime-library-exception-3.1.txt"
 copyright_paragraphs /usr/share/doc/mingw-w64-x86-64-dev/copyright \
     'winpthreads/' 'winpthreads/tests' >"$folder/winpthreads-licence.txt"
@@ -125,6 +127,13 @@ The GNU compiler's runtime libraries, GCC $(upstream_version "$(dpkg-query -W -f
            the GCC Runtime Library Exception, version 3.1
            (GCC-runtime-library-exception-3.1.txt)
   Source: Debian source package $gcc_package $gcc_version
+
+The Unicode Character Database $(upstream_version "$unicode_version"), its case folding
+  Files: a table made from CaseFolding.txt, compiled into velmora.exe, with
+         which the names of players are compared
+  Licence and copyright holders: Unicode-copyright.txt (the Unicode data
+           files' licence, as Debian's unicode-data package quotes it)
+  Source: Debian source package $unicode_package $unicode_version
 
 winpthreads, of mingw-w64 $(upstream_version "$mingw_version")
   Files: libwinpthread-1.dll

@@ -72,7 +72,8 @@ check_licences() {
     local folder=$1 file
     for file in LICENSE.txt licences/README.txt licences/GPL-3.txt licences/LGPL-3.txt \
         licences/GCC-runtime-library-exception-3.1.txt licences/winpthreads-licence.txt \
-        licences/Qt-copyright.txt licences/GMP-copyright.txt licences/MPFR-copyright.txt; do
+        licences/Qt-copyright.txt licences/GMP-copyright.txt licences/MPFR-copyright.txt \
+        licences/Unicode-copyright.txt; do
         [[ -s "$folder/$file" ]] || { echo "no licence file $file in $folder" >&2; return 1; }
     done
     grep -q "Debian source package qt6-base " "$folder/licences/README.txt" ||
@@ -110,7 +111,10 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
 # Every key the installer makes, for all users or for the user alone.
 installer_keys=("$uninstall_key" 'HKLM\Software\Velmora developers'
     'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
-    'HKCU\Software\Velmora developers')
+    'HKCU\Software\Velmora developers'
+    # "Open with" for .pgn files
+    'HKLM\Software\Classes\Velmora.pgn' 'HKLM\Software\Classes\Applications\velmora.exe'
+    'HKLM\Software\Classes\.pgn\OpenWithProgids')
 
 # One value of a registry key, as "TYPE DATA".
 registry_value() {
@@ -135,6 +139,26 @@ check_installed_entry() {
     [[ "$value" == 'REG_SZ C:\Program Files\Velmora' ]] ||
         { echo "InstallLocation of the installed entry is \"$value\"" >&2; return 1; }
     echo "Windows lists Velmora in C:\\Program Files\\Velmora, $size_kb KB."
+}
+
+# Explorer offers Velmora under "Open with" for .pgn files, opening the file
+# given, and the file type keeps its default program.
+check_open_with() {
+    local value
+    value=$(registry_value 'HKLM\Software\Classes\.pgn\OpenWithProgids' Velmora.pgn)
+    [[ "$value" == REG_SZ* ]] || { echo "Velmora is not under \"Open with\" for .pgn files" >&2; return 1; }
+    value=$("$wine_program" reg query 'HKLM\Software\Classes\Velmora.pgn\shell\open\command' \
+        /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p')
+    [[ "$value" == '"C:\Program Files\Velmora\velmora.exe" "%1"' ]] ||
+        { echo "\"Open with\" runs \"$value\"" >&2; return 1; }
+    registry_value 'HKLM\Software\Classes\Applications\velmora.exe\SupportedTypes' .pgn |
+        grep -q '^REG_SZ' || { echo "velmora.exe does not name .pgn as a type it opens" >&2; return 1; }
+    if "$wine_program" reg query 'HKLM\Software\Classes\.pgn' /ve 2>/dev/null | tr -d '\r' |
+        grep -q 'Velmora'; then
+        echo "the installer made Velmora the default program of .pgn files" >&2
+        return 1
+    fi
+    echo "Explorer offers Velmora under \"Open with\" for .pgn files."
 }
 
 # Starts an installed program and waits for its window, then ends it.
@@ -164,6 +188,7 @@ check_installer() {
     "$wine_program" reg query 'HKLM\Software\Velmora developers' >/dev/null 2>&1 ||
         { echo "the installer kept its folder nowhere in the registry" >&2; return 1; }
     check_installed_entry
+    check_open_with
     check_licences "$install_folder"
     if [[ -n "${VELMORA_SIGNING_AUTHORITY:-}" ]]; then
         osslsigncode verify -CAfile "$VELMORA_SIGNING_AUTHORITY" -in "$install_folder/velmora.exe" \

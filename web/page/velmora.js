@@ -98,6 +98,15 @@
         document.documentElement.setAttribute("data-module", "ready");
     }, cannotRun);
 
+    function showMessage(message) {
+        messageText.textContent = message;
+        if (typeof dialog.showModal === "function") {
+            dialog.showModal();
+        } else {
+            window.alert(message);
+        }
+    }
+
     function show(answer) {
         fieldNames.forEach(function (name) {
             if (fields[name].value !== answer.fields[name]) {
@@ -106,12 +115,7 @@
         });
         results.textContent = answer.results.join("\n");
         if (answer.message !== null) {
-            messageText.textContent = answer.message;
-            if (typeof dialog.showModal === "function") {
-                dialog.showModal();
-            } else {
-                window.alert(answer.message);
-            }
+            showMessage(answer.message);
         }
     }
 
@@ -124,6 +128,11 @@
             show(loaded.press(typed, decimalSeparator()));
         });
     });
+
+    // What the page's other scripts (the games reader's) build on: the
+    // module once loaded, the fields and the results area as an answer
+    // writes them, and the message dialog.
+    window.velmoraPage = { engine: engine, show: show, showMessage: showMessage };
 
     // The dialog's one button is both its default and its cancel button:
     // Enter presses it, and Escape closes the dialog by itself.

@@ -61,7 +61,13 @@ icons.set("velmora.svg", read(`${repositoryRoot}/packaging/velmora.svg`));
 const loader = readText(`${moduleDir}/velmora_module.js`);
 const wasm = read(`${moduleDir}/velmora_module.wasm`);
 const engine = readText(`${repositoryRoot}/web/module/engine.js`);
+const gamesInterface = readText(`${repositoryRoot}/web/module/games.js`);
 const pageScript = readText(`${pageDir}/velmora.js`);
+// The games reader's scripts in the page, in the order the page runs them;
+// the worker's script runs only in the site.
+const gamesScriptNames = ["games_file.js", "games_reading.js", "player_chooser.js", "velmora_games.js"];
+const gamesScripts = gamesScriptNames.map((name) => [name, readText(`${pageDir}/${name}`)]);
+const gamesWorker = readText(`${pageDir}/games_worker.js`);
 const style = readText(`${pageDir}/velmora.css`);
 const licences = licencesHtml(repositoryRoot, version);
 
@@ -93,6 +99,9 @@ siteFiles.set("licences.html", fill(readText(`${pageDir}/licences.html`),
 siteFiles.set("velmora.css", style);
 siteFiles.set("velmora.js", pageScript);
 siteFiles.set("engine.js", engine);
+siteFiles.set("games.js", gamesInterface);
+for (const [name, code] of gamesScripts) siteFiles.set(name, code);
+siteFiles.set("games_worker.js", gamesWorker);
 siteFiles.set("velmora_module.js", loader);
 siteFiles.set("velmora_module.wasm", wasm);
 siteFiles.set("manifest.webmanifest", readText(`${pageDir}/manifest.webmanifest`));
@@ -117,8 +126,14 @@ const inlineScript = (code, name) => {
     if (/<\/script/i.test(code) || /<!--/.test(code)) throw new Error(`${name} cannot stand inside a script element`);
     return code;
 };
-const scripts = [inlineScript(loader, "velmora_module.js"), inlineScript(engine, "engine.js"),
-                 inlineScript(pageScript, "velmora.js")];
+// Three scripts: the loader, the module's interfaces and the page's own, each
+// of the two last the site's files one after the other (each is a function
+// that runs at once, so joined they run as they would apart).
+const joined = (codes) => codes.map((code) => code.replace(/\n*$/, "\n")).join("");
+const scripts = [inlineScript(loader, "velmora_module.js"),
+                 inlineScript(joined([engine, gamesInterface]), "engine.js and games.js"),
+                 inlineScript(joined([pageScript, ...gamesScripts.map(([, code]) => code)]),
+                              "velmora.js and the games scripts")];
 const scriptHashes = scripts.map((code) => `'sha256-${sha256(code, "base64")}'`);
 const singlePolicy = policy(["default-src 'none'", `script-src ${scriptHashes.join(" ")} 'wasm-unsafe-eval'`,
                              `style-src 'sha256-${sha256(style, "base64")}'`, "img-src data:",
@@ -134,7 +149,8 @@ const single = fill(indexTemplate, [
     ['<link rel="preload" href="velmora_module.wasm" as="fetch" crossorigin>\n', ""],
     ['<link rel="stylesheet" href="velmora.css">', `<style>${style}</style>`],
     ['<script src="velmora_module.js" defer></script>\n<script src="engine.js" defer></script>\n' +
-     '<script src="velmora.js" defer></script>\n', ""],
+     '<script src="velmora.js" defer></script>\n<script src="games.js" defer></script>\n' +
+     gamesScriptNames.map((name) => `<script src="${name}" defer></script>\n`).join(""), ""],
     ['<img src="velmora-32.png"', `<img src="${embedded("velmora-32.png")}"`],
     [kingMarkup, kingImage(embedded)],
     ['<a href="licences.html">Licences</a>', '<a href="#licences">Licences</a>'],

@@ -1,6 +1,7 @@
-// The licences of what the page carries: Velmora itself, and GNU GMP, GNU MPFR
-// and Emscripten's runtime compiled into its module, each with its version,
-// where its exact source is, and the licence texts in full.
+// The licences of what the page carries: Velmora itself, and GNU GMP, GNU MPFR,
+// Emscripten's runtime and Unicode's case folding data compiled into its
+// module, each with its version, where its exact source is, and the licence
+// texts in full.
 
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
@@ -39,6 +40,8 @@ export function licencesHtml(repositoryRoot, version) {
     const gpl3 = readFileSync(`${repositoryRoot}/LICENSE`, "utf8");
     const lgpl3 = readFileSync("/usr/share/common-licenses/LGPL-3", "utf8");
     const musl = readFileSync("/usr/share/emscripten/system/lib/libc/musl/COPYRIGHT", "utf8");
+    const unicodeData = debianSource("unicode-data");
+    const unicode = readFileSync("/usr/share/doc/unicode-data/copyright", "utf8");
     const mit = `Copyright 2010-2022 The Emscripten Authors
 
 Permission is hereby granted, free of charge, to any person obtaining a copy of
@@ -64,7 +67,7 @@ terms of the <a href="#gpl-3">GNU General Public License</a> as published by the
 Foundation, either version 3 of the License, or (at your option) any later version. It is
 distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the
 implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.</p>
-<p>This page runs Velmora's rating logic compiled to WebAssembly together with these libraries:</p>
+<p>This page runs Velmora's rating logic compiled to WebAssembly together with these libraries and data:</p>
 <ul>
 <li>GNU GMP ${escapeHtml(gmp.upstream)}, under the <a href="#lgpl-3">GNU Lesser General Public
 License, version 3</a> (GMP may also be used under the GNU General Public License, version 2 or
@@ -74,8 +77,11 @@ License, version 3</a> or later. ${sourceNote(mpfr)}</li>
 <li>Emscripten ${escapeHtml(emscripten.upstream)}: the module's loader and the C and C++ runtime
 libraries compiled into it, under the <a href="#mit">MIT licence</a>, with the C library from
 musl under <a href="#musl">its MIT licence</a>. ${sourceNote(emscripten)}</li>
+<li>The Unicode Character Database ${escapeHtml(unicodeData.upstream)}: the games reader compares
+players' names with a table made from its <code>CaseFolding.txt</code>, under
+<a href="#unicode">the Unicode data files' licence</a>. ${sourceNote(unicodeData)}</li>
 </ul>
 <p>Velmora's source, with the script that builds this page, may be used to rebuild the page with
 other versions of these libraries.</p>
-${licenceText("gpl-3", "GNU General Public License, version 3", gpl3)}${licenceText("lgpl-3", "GNU Lesser General Public License, version 3", lgpl3)}${licenceText("mit", "Emscripten: MIT licence", mit)}${licenceText("musl", "musl", musl)}`;
+${licenceText("gpl-3", "GNU General Public License, version 3", gpl3)}${licenceText("lgpl-3", "GNU Lesser General Public License, version 3", lgpl3)}${licenceText("mit", "Emscripten: MIT licence", mit)}${licenceText("musl", "musl", musl)}${licenceText("unicode", "Unicode data files", unicode)}`;
 }

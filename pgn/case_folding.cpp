@@ -1,0 +1,47 @@
+#include "pgn/case_folding.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+
+#include "pgn/unicode_text.h"
+
+namespace velmora::pgn {
+namespace {
+
+struct Folding {
+    char32_t from;
+    std::array<char32_t, 3> to; // unused places are 0
+};
+
+// Generated at build time from Unicode's CaseFolding.txt (statuses C and F),
+// ordered by code point.
+constexpr Folding foldings[] = {
+#include "case_folding_table.inc"
+};
+
+static_assert(std::is_sorted(std::begin(foldings), std::end(foldings),
+                             [](const Folding& a, const Folding& b) { return a.from < b.from; }));
+
+} // namespace
+
+void appendFolded(std::string& out, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        out.push_back(
+            static_cast<char>(codePoint >= 'A' && codePoint <= 'Z' ? codePoint + 0x20 : codePoint));
+        return;
+    }
+    const auto found =
+        std::lower_bound(std::begin(foldings), std::end(foldings), codePoint,
+                         [](const Folding& folding, char32_t c) { return folding.from < c; });
+    if (found == std::end(foldings) || found->from != codePoint) {
+        appendUtf8(out, codePoint);
+        return;
+    }
+    for (const char32_t c : found->to)
+        if (c != 0)
+            appendUtf8(out, c);
+}
+
+} // namespace velmora::pgn

@@ -1,0 +1,123 @@
+#pragma once
+
+// The one entry point of the games reader. The window, the page and every test
+// read a collection of games through this header only.
+//
+// A collection is read in chunks of any size, so that a file of hundreds of
+// megabytes is read in memory that does not grow with it: only the tally per
+// player grows.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::pgn {
+
+// One player's games in a collection, as counted for the rating estimate.
+struct PlayerTally {
+    // The name as the file first writes it (blanks trimmed and collapsed), in UTF-8.
+    std::string name;
+    // Every game that names the player, counted or left out.
+    std::uint64_t games = 0;
+    // The finished games that count, and of them those won and those drawn.
+    std::uint64_t played = 0;
+    std::uint64_t won = 0;
+    std::uint64_t drawn = 0;
+    // The games left out, by why: no result or "*"; not played out (abandoned,
+    // unterminated); a variant other than standard chess, set-up positions and
+    // Chess960.
+    std::uint64_t unfinished = 0;
+    std::uint64_t notPlayedOut = 0;
+    std::uint64_t otherVariant = 0;
+    // The counted games whose opponent has a positive rating, and the sum of
+    // those ratings.
+    std::uint64_t ratedOpponents = 0;
+    std::uint64_t opponentRatingSum = 0;
+
+    std::uint64_t leftOut() const { return unfinished + notPlayedOut + otherVariant; }
+    // The opponents' mean rating rounded to the nearest whole number (halves
+    // up), or 0 when no counted game has a rated opponent.
+    std::uint64_t opponentRating() const;
+};
+
+// What a collection holds once it is read.
+struct Collection {
+    // The games read, with or without players.
+    std::uint64_t games = 0;
+    // The players with at least one counted game: most counted games first,
+    // then by name.
+    std::vector<PlayerTally> players;
+    // The index in players of the one name that plays in every game, if
+    // exactly one does: that player needs no choosing.
+    std::optional<std::size_t> playerInEveryGame;
+    // The file was not valid UTF-8 and was read as Latin-1.
+    bool readAsLatin1 = false;
+};
+
+// Why a collection gives nothing to count.
+enum class ReadProblem {
+    Empty,          // no bytes, or only blanks
+    NotPgn,         // not text, or text without a game
+    NoFinishedGame, // games, but none that counts for anybody
+    TooLarge,       // counts beyond what the tally holds
+};
+
+class ReadError : public std::runtime_error {
+public:
+    explicit ReadError(ReadProblem problem);
+    ReadProblem problem() const { return problem_; }
+
+private:
+    ReadProblem problem_;
+};
+
+// Reads one collection, chunk by chunk.
+class CollectionReader {
+public:
+    CollectionReader();
+    ~CollectionReader();
+    CollectionReader(const CollectionReader&) = delete;
+    CollectionReader& operator=(const CollectionReader&) = delete;
+
+    // The next bytes of the file. Throws ReadError as soon as the bytes
+    // cannot be PGN.
+    void read(std::string_view chunk);
+    // After the last chunk: the tally, or ReadError.
+    Collection finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+// The whole of a collection held in memory.
+Collection readCollection(std::string_view bytes);
+
+// The indices in collection.players of the names that contain the typed text,
+// compared as names are (blanks collapsed, case ignored), in the list's order.
+std::vector<std::size_t> playersMatching(const Collection& collection, std::string_view typed);
+
+// The four fields' texts for a player: games, won, drawn and the opponents' rating.
+struct FieldTexts {
+    std::string games;
+    std::string won;
+    std::string drawn;
+    std::string opponent;
+};
+FieldTexts fieldTextsOf(const PlayerTally& player);
+
+// The one or two lines that say what was read: whose games, from which file,
+// how many, and how many were left out and why.
+std::vector<std::string> readingSummary(const PlayerTally& player, std::string_view fileName);
+
+// The message for a collection that gives nothing to count, or for a file that
+// cannot be read at all.
+std::string problemMessage(ReadProblem problem, std::string_view fileName);
+std::string unreadableMessage(std::string_view fileName);
+
+} // namespace velmora::pgn

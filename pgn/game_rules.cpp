@@ -1,0 +1,85 @@
+#include "pgn/game_rules.h"
+
+#include <string>
+
+namespace velmora::pgn {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Lower-case ASCII letters and digits only: "From Position", "fromPosition"
+// and "from_position" all come out "fromposition".
+std::string simplified(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c >= 'A' && c <= 'Z')
+            out.push_back(static_cast<char>(c - 'A' + 'a'));
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            out.push_back(c);
+    }
+    return out;
+}
+
+Outcome outcomeOf(std::string_view result) {
+    result = trimmed(result);
+    if (result == "1-0")
+        return Outcome::WhiteWon;
+    if (result == "0-1")
+        return Outcome::BlackWon;
+    if (result == "1/2-1/2")
+        return Outcome::Drawn;
+    return Outcome::Unfinished;
+}
+
+// Standard chess, and the games of its rules that start elsewhere: from a
+// set-up position, or from one of Chess960's starting positions.
+bool isStandardRules(std::string_view variant) {
+    const std::string name = simplified(variant);
+    return name.empty() || name == "standard" || name == "chess" || name == "normal" ||
+           name == "fromposition" || name == "chess960" || name == "960" ||
+           name == "fischerandom" || name == "fischerrandom" || name == "fischerrandomchess";
+}
+
+// The standard's "abandoned" and "unterminated", and the sentences some
+// servers write instead ("Game abandoned", "White wins - game abandoned").
+// A loss on time ("time forfeit") is played out: its result stands.
+bool wasPlayedOut(std::string_view termination) {
+    const std::string words = simplified(termination);
+    return words.find("abandon") == std::string::npos && words != "unterminated";
+}
+
+} // namespace
+
+Judgement judge(const GameTags& game) {
+    // The Result tag speaks for the game; the movetext's marker where it has none.
+    const Outcome outcome = outcomeOf(game.result.empty() ? game.marker : game.result);
+    if (!isStandardRules(game.variant))
+        return {Standing::OtherVariant, outcome};
+    if (outcome == Outcome::Unfinished)
+        return {Standing::Unfinished, outcome};
+    if (!wasPlayedOut(game.termination))
+        return {Standing::NotPlayedOut, outcome};
+    return {Standing::Counted, outcome};
+}
+
+std::uint32_t ratingOf(std::string_view elo) {
+    elo = trimmed(elo);
+    if (elo.empty() || elo.size() > 9)
+        return 0;
+    std::uint32_t rating = 0;
+    for (const char c : elo) {
+        if (c < '0' || c > '9')
+            return 0;
+        rating = rating * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return rating;
+}
+
+} // namespace velmora::pgn

@@ -1,0 +1,92 @@
+#pragma once
+
+// Splits a PGN collection into games and picks out their tags, one byte at a
+// time, so that a file of any size streams through in constant memory. It
+// follows the PGN standard and the shapes real files take: tags in any order,
+// escaped quotes and backslashes, unescaped quotes inside a value, brace and
+// semicolon comments (which may hold brackets and quotes), variations, "%"
+// escape lines, missing blank lines between games, and games without tags.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "pgn/game_tags.h"
+
+namespace velmora::pgn {
+
+class GameScanner {
+public:
+    using GameSink = std::function<void(const GameTags&)>;
+    explicit GameScanner(GameSink sink) : sink(std::move(sink)) {}
+
+    void feed(std::string_view bytes);
+    // After the last bytes: hands on the game still open, if it is one.
+    void finish();
+
+private:
+    enum class State {
+        Movetext,       // between games, between tags, or in the moves
+        TagName,        // after "["
+        TagBeforeValue, // after the tag's name, before its opening quote
+        TagValue,       // inside the quotes
+        TagEscape,      // after a backslash inside the quotes
+        TagAfterValue,  // after a quote that may close the value
+        BraceComment,   // "{" to "}"
+        RestOfLine,     // a ";" comment or a "%" escape line
+    };
+
+    void movetextByte(char c);
+    void tagByte(char c);
+    void startTag();
+    // The tag's name is complete: is it one the tally reads?
+    void nameTag();
+    void appendToValue(std::string_view bytes);
+    void endTag();
+    void abandonTag();
+    void endToken();
+    void endGame();
+    // A tag pair read (tagBit: its bit in seenTags, or 0) or moves begun:
+    // each ends the open game first if they cannot belong to it.
+    void beginTagSection(unsigned tagBit);
+    void beginMovetext();
+
+    GameSink sink;
+    State state = State::Movetext;
+    GameTags game;
+
+    // The open game: whether anything of it was seen, whether its moves have
+    // begun, whether its marker was seen, and whether a blank line ended its
+    // tag section.
+    bool gameOpen = false;
+    bool inMoves = false;
+    bool ended = false;
+    bool tagSectionClosed = false;
+    // The tags of the open game that name a player or its result, as bits, so
+    // that a repeated one starts the next game.
+    unsigned seenTags = 0;
+
+    // The line so far: at its start, and whether it holds only blanks.
+    bool atLineStart = true;
+    bool lineBlank = true;
+
+    // The movetext token being read (only short ones can be markers), and the
+    // depth of variations.
+    char token[8] = {};
+    std::size_t tokenLength = 0;
+    bool tokenTooLong = false;
+    int variationDepth = 0;
+
+    // The tag pair being read. Names and values are kept up to a bound: no
+    // real tag comes near it, and a file of one endless line cannot grow them.
+    std::string tagName;
+    std::string tagValue;
+    // The tag's bit in seenTags (0 for the tags not kept), and where its value
+    // goes (none for those whose value is not read).
+    unsigned tagBit = 0;
+    std::string GameTags::*tagField = nullptr;
+    std::size_t blanksAfterQuote = 0;
+};
+
+} // namespace velmora::pgn

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the reader keeps of one game: the tags that say who played, how it
+// ended and what was played, as the file writes them (raw bytes, escapes
+// resolved), and the movetext's termination marker. The moves themselves are
+// skipped.
+
+#include <string>
+
+namespace velmora::pgn {
+
+struct GameTags {
+    std::string white;
+    std::string black;
+    std::string result;
+    std::string whiteElo;
+    std::string blackElo;
+    std::string termination;
+    std::string variant;
+    // "1-0", "0-1", "1/2-1/2" or "*" where the movetext ends, or empty.
+    std::string marker;
+    // Whether the game had at least one tag pair.
+    bool hasTags = false;
+
+    void clear() {
+        for (std::string* text :
+             {&white, &black, &result, &whiteElo, &blackElo, &termination, &variant, &marker})
+            text->clear();
+        hasTags = false;
+    }
+};
+
+} // namespace velmora::pgn

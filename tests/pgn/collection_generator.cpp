@@ -1,0 +1,207 @@
+// Writes a PGN collection of made-up but legal games, the same bytes for the
+// same options on every machine, in the shapes real files take: tags in
+// shuffled order, clock and evaluation comments, NAGs, variations, escaped
+// quotes, unknown ratings, unfinished games, games without a blank line
+// before the next, names beyond ASCII. The games reader's cross-check and its
+// benchmark read what it writes.
+//   pgn_collection_generator [--games N] [--megabytes M] [--players P] [--seed S] [--crlf]
+// With --megabytes it writes games until the file reaches that size.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Opening lines, every move legal, that the games follow for a while.
+constexpr std::array<std::string_view, 8> lines{
+    "e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7 Re1 b5 Bb3 d6 c3 O-O",
+    "d4 d5 c4 e6 Nc3 Nf6 Bg5 Be7 e3 O-O Nf3 h6 Bh4 b6",
+    "e4 c5 Nf3 d6 d4 cxd4 Nxd4 Nf6 Nc3 a6 Be3 e5 Nb3 Be6",
+    "c4 e5 Nc3 Nf6 Nf3 Nc6 g3 d5 cxd5 Nxd5 Bg2 Nb6 O-O Be7",
+    "e4 e6 d4 d5 Nc3 Bb4 e5 c5 a3 Bxc3+ bxc3 Ne7 Qg4 O-O",
+    "d4 Nf6 c4 g6 Nc3 Bg7 e4 d6 Nf3 O-O Be2 e5 O-O Nc6",
+    "e4 c6 d4 d5 Nc3 dxe4 Nxe4 Bf5 Ng3 Bg6 h4 h6 Nf3 Nd7",
+    "Nf3 d5 g3 Nf6 Bg2 e6 O-O Be7 d3 O-O Nbd2 c5 e4 Nc6",
+};
+
+constexpr std::array<std::string_view, 12> surnames{
+    "Berg",  "Müller", "Østergaard", "Núñez",  "Łukasiewicz", "Ivanova",
+    "Smith", "Okafor", "Dubois",     "Yılmaz", "Nakamura",    "Ferreira",
+};
+constexpr std::array<std::string_view, 8> givenNames{
+    "Anna", "Jürgen", "Søren", "Zoë", "José", "Ana", "Chloé", "Ben",
+};
+
+class Generator {
+public:
+    Generator(std::uint64_t seed, int players, bool crlf)
+        : random(seed), newline(crlf ? "\r\n" : "\n") {
+        for (int i = 0; i < players; ++i) {
+            std::string number = std::to_string(i);
+            number.insert(0, 4 - number.size(), '0');
+            names.push_back(std::string(surnames[pick(surnames.size())]) + ", " +
+                            std::string(givenNames[pick(givenNames.size())]) + " " + number);
+        }
+    }
+
+    std::string game(int index) {
+        const std::size_t white = player();
+        std::size_t black = player();
+        while (black == white)
+            black = player();
+        const int roll = static_cast<int>(pick(100));
+        const std::string result = roll < 38   ? "1-0"
+                                   : roll < 70 ? "0-1"
+                                   : roll < 95 ? "1/2-1/2"
+                                               : "*";
+
+        std::vector<std::pair<std::string, std::string>> tags{
+            {"Event", index % 50 == 0 ? "Club \\\"Open\\\" 2026" : "Rated blitz game"},
+            {"Site", "https://example.org/game/" + std::to_string(index)},
+            {"Date", "2026.0" + std::to_string(1 + pick(9)) + ".1" + std::to_string(pick(10))},
+            {"Round", std::to_string(1 + pick(9))},
+            {"White", names[white]},
+            {"Black", names[black]},
+            {"Result", result},
+            {"WhiteElo", rating()},
+            {"BlackElo", rating()},
+            {"TimeControl", "180+2"},
+            {"Termination", result == "*"   ? "unterminated"
+                            : pick(10) == 0 ? "time forfeit"
+                                            : "Normal"},
+        };
+        // The standard's order usually, any order sometimes; now and then a
+        // rating is missing altogether.
+        if (pick(5) == 0)
+            for (std::size_t i = tags.size() - 1; i > 0; --i)
+                std::swap(tags[i], tags[pick(i + 1)]);
+        if (pick(20) == 0)
+            tags.erase(tags.begin() + static_cast<std::ptrdiff_t>(pick(tags.size())));
+
+        std::string text;
+        for (const auto& [name, value] : tags)
+            text += "[" + name + " \"" + value + "\"]" + newline;
+        text += newline;
+        text += moves(result);
+        // Some writers leave out the blank line between games.
+        text += pick(20) == 0 ? newline : newline + newline;
+        return text;
+    }
+
+private:
+    std::size_t pick(std::size_t n) { return static_cast<std::size_t>(random() % n); }
+
+    // A few players play much more than the rest, as in a club's database.
+    std::size_t player() {
+        return pick(3) == 0 ? pick(std::max<std::size_t>(1, names.size() / 20))
+                            : pick(names.size());
+    }
+
+    std::string rating() {
+        if (pick(12) == 0)
+            return pick(2) == 0 ? "?" : "-";
+        return std::to_string(1000 + pick(1800));
+    }
+
+    std::string moves(const std::string& result) {
+        std::vector<std::string_view> line;
+        for (std::string_view rest = lines[pick(lines.size())]; !rest.empty();) {
+            const std::size_t blank = rest.find(' ');
+            line.push_back(rest.substr(0, blank));
+            rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+        }
+        const std::size_t plies = 2 + pick(line.size() - 1);
+        std::string text;
+        std::size_t column = 0;
+        const auto put = [&](const std::string& token) {
+            if (column > 0 && column + token.size() >= 79) {
+                text += newline;
+                column = 0;
+            } else if (column > 0) {
+                text += ' ';
+                ++column;
+            }
+            text += token;
+            column += token.size();
+        };
+        // Black's move number is written only after a comment on White's move.
+        bool afterComment = false;
+        for (std::size_t ply = 0; ply < plies; ++ply) {
+            const std::string number = std::to_string(ply / 2 + 1) + (ply % 2 == 0 ? "." : "...");
+            const bool annotated = pick(3) != 0;
+            if (ply % 2 == 0 || afterComment)
+                put(number);
+            afterComment = annotated;
+            put(std::string(line[ply]));
+            if (pick(15) == 0)
+                put("$" + std::to_string(1 + pick(6)));
+            if (annotated)
+                put("{ [%eval 0." + std::to_string(pick(90)) + "] [%clk 0:0" +
+                    std::to_string(pick(3)) + ":" + std::to_string(10 + pick(50)) + "] }");
+            // The move again, as a variation: legal wherever the move is.
+            if (pick(25) == 0)
+                put("( " + number + " " + std::string(line[ply]) + " { \"also\" [good] } )");
+        }
+        put(result);
+        return text;
+    }
+
+    std::mt19937_64 random;
+    std::string newline;
+    std::vector<std::string> names;
+};
+
+[[noreturn]] void usage() {
+    std::fputs("usage: pgn_collection_generator [--games N] [--megabytes M] [--players P] "
+               "[--seed S] [--crlf]\n",
+               stderr);
+    std::exit(2);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    long long games = 1000;
+    long long megabytes = 0;
+    int players = 200;
+    std::uint64_t seed = 1;
+    bool crlf = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        const auto value = [&]() -> long long {
+            if (i + 1 >= argc)
+                usage();
+            return std::atoll(argv[++i]);
+        };
+        if (option == "--games")
+            games = value();
+        else if (option == "--megabytes")
+            megabytes = value();
+        else if (option == "--players")
+            players = static_cast<int>(value());
+        else if (option == "--seed")
+            seed = static_cast<std::uint64_t>(value());
+        else if (option == "--crlf")
+            crlf = true;
+        else
+            usage();
+    }
+    if (players < 2 || players > 9999)
+        usage();
+
+    Generator generator(seed, players, crlf);
+    long long written = 0;
+    for (int index = 0; megabytes > 0 ? written < megabytes * 1'000'000 : index < games; ++index) {
+        const std::string game = generator.game(index);
+        std::fwrite(game.data(), 1, game.size(), stdout);
+        written += static_cast<long long>(game.size());
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,171 @@
+// The tally of one player, fixture by fixture: each fixture shows one rule of
+// the PGN standard or one shape real files take.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pgn/collection.h"
+#include "pgn/name_key.h"
+
+namespace velmora::pgn {
+namespace {
+
+struct Counts {
+    std::uint64_t played, won, drawn, opponent, unfinished, notPlayedOut, otherVariant;
+    bool operator==(const Counts&) const = default;
+};
+
+void PrintTo(const Counts& c, std::ostream* os) {
+    *os << "{played " << c.played << ", won " << c.won << ", drawn " << c.drawn << ", opponent "
+        << c.opponent << ", unfinished " << c.unfinished << ", not played out " << c.notPlayedOut
+        << ", other variant " << c.otherVariant << "}";
+}
+
+Counts countsOf(const PlayerTally& p) {
+    return {p.played,     p.won,          p.drawn,       p.opponentRating(),
+            p.unfinished, p.notPlayedOut, p.otherVariant};
+}
+
+struct TallyCase {
+    const char* name;
+    std::string pgn;
+    std::string player;
+    Counts expected;
+};
+
+void PrintTo(const TallyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const TallyCase tallyCases[] = {
+    {"tags_in_any_order",
+     "[Result \"0-1\"]\n[BlackElo \"2100\"]\n[Black \"Anna\"]\n[White \"Ben\"]\n[WhiteElo "
+     "\"1900\"]\n"
+     "\n1. e4 e5 0-1\n\n"
+     "[White \"Anna\"]\n[Black \"Carl\"]\n[BlackElo \"2000\"]\n[Result \"1/2-1/2\"]\n\n1. d4 "
+     "1/2-1/2\n",
+     "Anna",
+     {2, 1, 1, 1950, 0, 0, 0}},
+    {"comment_holding_brackets_and_quotes",
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n\n"
+     "1. e4 {a comment with ] and \" and [White \"Zed\"] and 0-1} e5 ; [Black \"Zed\"] 0-1\n"
+     "2. Nf3 (2. f4 {also [good]} 1-0) 1-0\n",
+     "Anna",
+     {1, 1, 0, 0, 0, 0, 0}},
+    {"escaped_quote_and_backslash_in_name",
+     "[White \"Anna \\\"the Rook\\\" A\\\\B\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n\n1-0\n",
+     "Anna \"the Rook\" A\\B",
+     {1, 1, 0, 0, 0, 0, 0}},
+    {"unescaped_quote_inside_a_value",
+     "[Event \"The \"Big\" Open\"]\n[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"0-1\"]\n\n0-1\n",
+     "Ben",
+     {1, 1, 0, 0, 0, 0, 0}},
+    {"byte_order_mark_and_crlf",
+     "\xEF\xBB\xBF[White \"Anna\"]\r\n[Black \"Ben\"]\r\n[BlackElo \"1500\"]\r\n[Result "
+     "\"1-0\"]\r\n"
+     "\r\n1. e4 e5 1-0\r\n",
+     "Anna",
+     {1, 1, 0, 1500, 0, 0, 0}},
+    {"latin1_names",
+     "[White \"M\xFCller, J\xFCrgen\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n\n1-0\n",
+     "Müller, Jürgen",
+     {1, 1, 0, 0, 0, 0, 0}},
+    {"names_equal_in_any_case_and_spacing",
+     "[White \"Müller,  Jürgen\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n\n1-0\n\n"
+     "[White \"Ben\"]\n[Black \" MÜLLER, JÜRGEN \"]\n[Result \"1-0\"]\n\n1-0\n",
+     "müller, jürgen",
+     {2, 1, 0, 0, 0, 0, 0}},
+    {"game_without_moves",
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n\n[White \"Anna\"]\n[Black \"Ben\"]\n"
+     "[Result \"1/2-1/2\"]\n",
+     "Anna",
+     {2, 1, 1, 0, 0, 0, 0}},
+    {"missing_blank_lines_between_games",
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n1. e4 1-0\n[White \"Ben\"]\n"
+     "[Black \"Anna\"]\n[Result \"1-0\"]\n1. d4 1-0\n",
+     "Anna",
+     {2, 1, 0, 0, 0, 0, 0}},
+    {"unfinished_games_left_out",
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"*\"]\n\n1. e4 *\n\n"
+     "[White \"Anna\"]\n[Black \"Ben\"]\n\n1. e4\n\n"
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n\n1-0\n",
+     "Anna",
+     {1, 1, 0, 0, 2, 0, 0}},
+    {"abandoned_left_out_loss_on_time_counted",
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n[Termination \"abandoned\"]\n\n1-0\n\n"
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"0-1\"]\n[Termination \"Ben won - game "
+     "abandoned\"]"
+     "\n\n0-1\n\n"
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"*\"]\n[Termination \"unterminated\"]\n\n*\n\n"
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[BlackElo \"1700\"]\n[Result \"0-1\"]\n"
+     "[Termination \"time forfeit\"]\n\n1. e4 0-1\n",
+     "Anna",
+     {1, 0, 0, 1700, 1, 2, 0}},
+    {"chess960_and_setup_count_other_variants_not",
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Variant \"Chess960\"]\n[Result \"1-0\"]\n\n1-0\n\n"
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Variant \"From Position\"]\n[SetUp \"1\"]\n"
+     "[FEN \"8/8/8/8/8/8/8/K6k w - - 0 1\"]\n[Result \"1/2-1/2\"]\n\n1/2-1/2\n\n"
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Variant \"Crazyhouse\"]\n[Result \"1-0\"]\n\n1-0\n\n"
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Variant \"Atomic\"]\n[Result \"*\"]\n\n*\n",
+     "Anna",
+     {2, 1, 1, 0, 0, 0, 2}},
+    {"exported_game_with_clock_and_evaluation_comments",
+     "[Event \"Rated Blitz game\"]\n[Site \"https://example.org/abcd\"]\n[Date \"2026.01.02\"]\n"
+     "[White \"anna_k\"]\n[Black \"BenB\"]\n[Result \"0-1\"]\n[WhiteElo \"1834\"]\n"
+     "[BlackElo \"1861\"]\n[TimeControl \"180+2\"]\n[Termination \"Normal\"]\n\n"
+     "1. e4 { [%eval 0.3] [%clk 0:03:00] } 1... c5 { [%eval 0.25] [%clk 0:03:00] } 2. Nf3?! $6 "
+     "{ [%clk 0:02:58] } (2. c3 { 1-0 }) 2... d6 { [%clk 0:02:59] } 0-1\n\n\n",
+     "BENB",
+     {1, 1, 0, 1834, 0, 0, 0}},
+    {"escape_lines_and_nags",
+     "% exported by a program\n[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n\n"
+     "1. e4 $1 e5 $2\n%[White \"Zed\"] 0-1\n2. Qh5 1-0\n",
+     "Anna",
+     {1, 1, 0, 0, 0, 0, 0}},
+    {"opponents_mean_rounded_halves_up_unrated_left_out",
+     "[White \"Anna\"]\n[Black \"B\"]\n[BlackElo \"1500\"]\n[Result \"1-0\"]\n\n1-0\n\n"
+     "[White \"Anna\"]\n[Black \"C\"]\n[BlackElo \"1501\"]\n[Result \"1-0\"]\n\n1-0\n\n"
+     "[White \"Anna\"]\n[Black \"D\"]\n[BlackElo \"-\"]\n[Result \"1-0\"]\n\n1-0\n\n"
+     "[White \"Anna\"]\n[Black \"E\"]\n[BlackElo \"0\"]\n[Result \"1-0\"]\n\n1-0\n",
+     "Anna",
+     {4, 4, 0, 1501, 0, 0, 0}},
+    {"no_rated_opponent_gives_zero",
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[BlackElo \"?\"]\n[Result \"1-0\"]\n\n1-0\n",
+     "Anna",
+     {1, 1, 0, 0, 0, 0, 0}},
+    {"result_tag_speaks_marker_where_none",
+     "[White \"Anna\"]\n[Black \"Ben\"]\n\n1. e4 e5 1/2-1/2\n\n"
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"0-1\"]\n\n1. e4 e5 1-0\n",
+     "Anna",
+     {2, 0, 1, 0, 0, 0, 0}},
+};
+
+class Tally : public testing::TestWithParam<TallyCase> {};
+
+const PlayerTally& playerNamed(const Collection& collection, const std::string& wanted) {
+    for (const PlayerTally& player : collection.players)
+        if (comparisonKey(player.name) == comparisonKey(wanted))
+            return player;
+    throw std::runtime_error("no player is named " + wanted);
+}
+
+TEST_P(Tally, CountsThePlayersGames) {
+    const TallyCase& c = GetParam();
+    EXPECT_EQ(countsOf(playerNamed(readCollection(c.pgn), c.player)), c.expected);
+}
+
+// The file streams through in pieces: however it is cut, the tally is the same.
+TEST_P(Tally, IsTheSameReadByteByByte) {
+    const TallyCase& c = GetParam();
+    CollectionReader reader;
+    for (const char byte : c.pgn)
+        reader.read(std::string_view(&byte, 1));
+    EXPECT_EQ(countsOf(playerNamed(reader.finish(), c.player)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, Tally, testing::ValuesIn(tallyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace velmora::pgn

@@ -1,0 +1,93 @@
+// What the reader says, and the text handling beneath it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pgn/collection.h"
+#include "pgn/name_key.h"
+#include "pgn/unicode_text.h"
+
+namespace velmora::pgn {
+namespace {
+
+TEST(ComparisonKey, FoldsEveryLetterAndCollapsesBlanks) {
+    EXPECT_EQ(comparisonKey("MÜLLER, JÜRGEN"), comparisonKey("Müller, Jürgen"));
+    EXPECT_EQ(comparisonKey("STRASSE"), comparisonKey("Straße"));
+    EXPECT_EQ(comparisonKey("ΣΊΣΥΦΟΣ"), comparisonKey("σίσυφος"));
+    EXPECT_EQ(comparisonKey("КАРПОВ"), comparisonKey("карпов"));
+    EXPECT_EQ(comparisonKey(" Anna \t\u00A0 Berg "), "anna berg");
+    EXPECT_NE(comparisonKey("Anna Berg"), comparisonKey("AnnaBerg"));
+}
+
+TEST(Utf8Check, ShutsOutWhatIsNotWellFormed) {
+    const struct {
+        const char* bytes;
+        bool wellFormed;
+    } cases[] = {
+        {"plain", true},
+        {"Jos\xC3\xA9", true},
+        {"\xF0\x9F\x98\x80", true},
+        {"Jos\xE9", false},
+        {"\xC0\xAF", false},         // overlong "/"
+        {"\xED\xA0\x80", false},     // a surrogate
+        {"\xF4\x90\x80\x80", false}, // beyond U+10FFFF
+        {"open \xC3", false},
+        {"\x80", false},
+    };
+    for (const auto& c : cases) {
+        Utf8Check whole;
+        whole.feed(c.bytes);
+        EXPECT_EQ(whole.wellFormed(), c.wellFormed) << c.bytes;
+        Utf8Check pieces;
+        for (const char* p = c.bytes; *p != '\0'; ++p)
+            pieces.feed(std::string_view(p, 1));
+        EXPECT_EQ(pieces.wellFormed(), c.wellFormed) << c.bytes;
+    }
+}
+
+PlayerTally tally(std::uint64_t played, std::uint64_t unfinished, std::uint64_t notPlayedOut,
+                  std::uint64_t otherVariant) {
+    PlayerTally player;
+    player.name = "Müller, Jürgen";
+    player.played = played;
+    player.won = 2;
+    player.drawn = 1;
+    player.unfinished = unfinished;
+    player.notPlayedOut = notPlayedOut;
+    player.otherVariant = otherVariant;
+    player.ratedOpponents = 2;
+    player.opponentRatingSum = 3001;
+    return player;
+}
+
+TEST(ReadingSummary, SaysWhoseGamesHowManyAndWhatWasLeftOut) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(readingSummary(tally(5, 0, 0, 0), "club.pgn"),
+              Lines{"5 games of Müller, Jürgen read from club.pgn."});
+    EXPECT_EQ(readingSummary(tally(1, 1, 0, 0), "a.pgn"),
+              (Lines{"1 game of Müller, Jürgen read from a.pgn.", "1 left out: 1 unfinished."}));
+    EXPECT_EQ(readingSummary(tally(3, 2, 1, 1), "a.pgn")[1],
+              "4 left out: 2 unfinished, 1 not played out, 1 of another variant.");
+    EXPECT_EQ(readingSummary(tally(3, 0, 0, 2), "a.pgn")[1], "2 left out: 2 of other variants.");
+}
+
+TEST(FieldTexts, HoldTheTallyAsText) {
+    const FieldTexts texts = fieldTextsOf(tally(5, 0, 0, 0));
+    EXPECT_EQ(texts.games, "5");
+    EXPECT_EQ(texts.won, "2");
+    EXPECT_EQ(texts.drawn, "1");
+    EXPECT_EQ(texts.opponent, "1501"); // 1500.5, halves up
+}
+
+TEST(Messages, NameTheFile) {
+    EXPECT_EQ(problemMessage(ReadProblem::Empty, "a.pgn"), "a.pgn is empty.");
+    EXPECT_EQ(problemMessage(ReadProblem::NotPgn, "cat.png"),
+              "cat.png holds no chess games in PGN.");
+    EXPECT_EQ(problemMessage(ReadProblem::NoFinishedGame, "a.pgn"),
+              "a.pgn holds no finished game.");
+    EXPECT_EQ(unreadableMessage("a.pgn"), "a.pgn cannot be read.");
+}
+
+} // namespace
+} // namespace velmora::pgn

@@ -1,0 +1,289 @@
+// A PGN file of games fills the four fields, in both forms of the page: chosen
+// with "Open games (PGN)…" or dropped on the page, one player's own games
+// taken at once, a tournament's players offered in the chooser, a file that
+// gives nothing to count answered with the reader's message, a long reading
+// cancelled, and the file sent nowhere.
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { fieldValues, initialLines, launchBrowser, openPage, press, resultLines, singleFileUrl,
+         siteDir } from "./browser.mjs";
+import { serveFolder } from "./static_server.mjs";
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+const game = (tags, result) =>
+    Object.entries(tags).map(([name, value]) => `[${name} "${value}"]\n`).join("") + `\n1. e4 e5 ${result}\n\n`;
+
+// One player's own games, as a server exports them: taken without asking.
+const ownGames =
+    game({ White: "Kowalski, Ewa", Black: "Lee, Min", Result: "1-0", BlackElo: "1500" }, "1-0") +
+    game({ White: "Park, Jin", Black: "Kowalski, Ewa", Result: "1-0", WhiteElo: "1700" }, "1-0");
+const ownGamesFields = ["2", "1", "0", "1600"];
+const ownGamesLines = ["2 games of Kowalski, Ewa read from mine.pgn."];
+
+// A club's tournament, where nobody plays every game: the players are offered
+// most games first.
+const tournament =
+    game({ White: "Müller, Jürgen", Black: "Smith, Anna", Result: "1-0", WhiteElo: "2000", BlackElo: "1800" }, "1-0") +
+    game({ White: "Smith, Anna", Black: "MÜLLER, JÜRGEN", Result: "1/2-1/2", WhiteElo: "1900" }, "1/2-1/2") +
+    game({ White: "Doe, John", Black: "Smith, Anna", Result: "0-1" }, "0-1") +
+    game({ White: "Doe, John", Black: "Müller, Jürgen", Result: "*" }, "*");
+const offered = [["Smith, Anna", "3 games"], ["Müller, Jürgen", "2 games"], ["Doe, John", "1 game"]];
+const chosen = {
+    "Smith, Anna": { fields: ["3", "1", "1", "2000"], lines: ["3 games of Smith, Anna read from club.pgn."] },
+    "Müller, Jürgen": { fields: ["2", "1", "1", "1850"],
+                        lines: ["2 games of Müller, Jürgen read from club.pgn.", "1 left out: 1 unfinished."] },
+    "Doe, John": { fields: ["1", "0", "0", "0"],
+                   lines: ["1 game of Doe, John read from club.pgn.", "1 left out: 1 unfinished."] },
+};
+
+// The state a file must leave alone when it gives nothing to count.
+const before_ = { fields: ["20", "12", "4", "1800"], lines: initialLines };
+
+// contents: the file's text or bytes, or { path } of a file on disk.
+async function chooseFile(page, name, contents) {
+    const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("#open-games")]);
+    assert.equal(await page.getAttribute("#games-file", "accept"), ".pgn,application/x-chess-pgn");
+    await chooser.setFiles(contents.path ??
+                           { name, mimeType: "application/x-chess-pgn", buffer: Buffer.from(contents) });
+}
+
+// A file dropped on the page's window, as the browser hands it over.
+async function dropFile(page, name, text) {
+    await page.evaluate(({ name, text }) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([text], name));
+        const target = document.querySelector(".window");
+        for (const type of ["dragenter", "dragover", "drop"]) {
+            target.dispatchEvent(new DragEvent(type, { dataTransfer: transfer, bubbles: true, cancelable: true }));
+        }
+    }, { name, text });
+}
+
+// Waits until the reading has an outcome: the chooser, a message, or the
+// fields filled.
+async function outcome(page) {
+    await page.waitForFunction(() => document.getElementById("chooser").open ||
+        document.getElementById("message").open ||
+        document.getElementById("results").textContent.includes(" read from "));
+}
+
+async function chooserState(page) {
+    return page.evaluate(() => {
+        const filter = document.getElementById("chooser-filter");
+        const activeId = filter.getAttribute("aria-activedescendant");
+        const options = [...document.querySelectorAll("#chooser-list [role=option]")];
+        return {
+            open: document.getElementById("chooser").open,
+            focus: document.activeElement.id,
+            options: options.map((option) => [...option.children].map((part) => part.textContent)),
+            active: options.findIndex((option) => option.id === activeId),
+            selected: options.findIndex((option) => option.getAttribute("aria-selected") === "true"),
+        };
+    });
+}
+
+async function typeFields(page, texts) {
+    for (const [i, id] of ["games", "won", "draw", "opponent"].entries()) await page.fill(`#${id}`, texts[i]);
+}
+
+for (const form of ["single file", "site"]) {
+    describe(`games from a file (${form})`, () => {
+        let browser;
+        let server;
+        let url;
+
+        before(async () => {
+            browser = await launchBrowser();
+            if (form === "site") {
+                server = await serveFolder(siteDir);
+                url = server.url;
+            } else {
+                url = singleFileUrl;
+            }
+        });
+        after(async () => {
+            await browser?.close();
+            await server?.close();
+        });
+
+        async function open() {
+            const opened = await openPage(browser.context, url);
+            assert.equal(await opened.page.getAttribute("html", "data-module"), "ready");
+            return opened;
+        }
+
+        test("one player's games, chosen with the button, fill the fields without asking", async () => {
+            const { page, problems } = await open();
+            const loaded = browser.requests.length;
+            assert.equal((await page.textContent("#open-games")).trim(), "Open games (PGN)…");
+            await chooseFile(page, "mine.pgn", ownGames);
+            await outcome(page);
+            assert.deepEqual(await fieldValues(page), ownGamesFields);
+            assert.deepEqual(await resultLines(page), ownGamesLines);
+            assert.equal(await page.evaluate(() => document.activeElement.id), "calculate");
+            await page.keyboard.press("Enter");
+            await page.waitForFunction(() => document.getElementById("results").textContent.startsWith("You've"));
+            assert.equal((await resultLines(page))[0], "You've won 50% of your games.");
+            // The file went nowhere: the only requests after the page's own
+            // files are the site's reading worker and what it loads.
+            for (const request of browser.requests.slice(loaded)) {
+                assert.equal(form, "site", request);
+                assert.equal(new URL(request).origin, new URL(url).origin, request);
+                assert.match(new URL(request).pathname, /^\/(games_worker|velmora_module|games|games_file)\.(js|wasm)$/);
+            }
+            assert.deepEqual(problems, []);
+        });
+
+        test("a tournament dropped on the page offers its players; the chooser by keyboard alone", async () => {
+            const { page, problems } = await open();
+            // Keys pressed in the chooser (a letter is typed), and whom they
+            // take (null: nobody). The active name stays while it is listed.
+            const choices = [
+                [["Enter"], "Smith, Anna"],
+                [["ArrowDown", "Enter"], "Müller, Jürgen"],
+                [["ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowUp", "Enter"], "Müller, Jürgen"],
+                [["PageDown", "Enter"], "Doe, John"],
+                [["j", "ü", "r", "Enter"], "Müller, Jürgen"],
+                [["ArrowDown", "n", "Enter"], "Müller, Jürgen"],
+                [["D", "O", "E", "Backspace", "Backspace", "Backspace", "Enter"], "Doe, John"],
+                [["ArrowDown", "a", "n", "n", "Enter"], "Smith, Anna"],
+                [["x", "y", "z", "Enter", "Escape"], null],
+                [["ArrowDown", "Escape"], null],
+            ];
+            for (const [keys, player] of choices) {
+                await typeFields(page, before_.fields);
+                await page.evaluate(() => { document.getElementById("results").textContent = "kept"; });
+                await dropFile(page, "club.pgn", tournament);
+                await outcome(page);
+                const start = await chooserState(page);
+                assert.deepEqual(start, { open: true, focus: "chooser-filter", options: offered, active: 0, selected: 0 });
+                for (const key of keys) {
+                    if (key.length === 1) await page.keyboard.type(key);
+                    else await page.keyboard.press(key);
+                }
+                await page.waitForFunction(() => !document.getElementById("chooser").open);
+                const expected = player ? chosen[player] : { fields: before_.fields, lines: ["kept"] };
+                assert.deepEqual(await fieldValues(page), expected.fields, keys.join(" "));
+                assert.deepEqual(await resultLines(page), expected.lines, keys.join(" "));
+            }
+            assert.deepEqual(problems, []);
+        });
+
+        test("the chooser narrows its list as one types and takes a double-clicked name", async () => {
+            const { page } = await open();
+            await chooseFile(page, "club.pgn", tournament);
+            await outcome(page);
+            await page.keyboard.type("ANNA");
+            await page.waitForFunction(() => document.querySelectorAll("#chooser-list [role=option]").length === 1);
+            await page.keyboard.press("Backspace");
+            await page.keyboard.press("Backspace");
+            await page.keyboard.press("Backspace");
+            await page.keyboard.press("Backspace");
+            await page.keyboard.type("n");
+            await page.waitForFunction(() => document.querySelectorAll("#chooser-list [role=option]").length === 3);
+            await page.dblclick("#chooser-list [role=option]:nth-child(3)");
+            await page.waitForFunction(() => !document.getElementById("chooser").open);
+            assert.deepEqual(await fieldValues(page), chosen["Doe, John"].fields);
+        });
+
+        test("a file that gives nothing to count shows the reader's message and changes nothing", async () => {
+            const { page, problems } = await open();
+            const bad = [
+                ["empty.pgn", "", "empty.pgn is empty."],
+                ["photo.pgn", Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]),
+                 "photo.pgn holds no chess games in PGN."],
+                ["line.pgn", "x".repeat(1 << 20), "line.pgn holds no chess games in PGN."],
+                ["unfinished.pgn", game({ White: "A", Black: "B", Result: "*" }, "*"),
+                 "unfinished.pgn holds no finished game."],
+            ];
+            await typeFields(page, before_.fields);
+            for (const [name, contents, message] of bad) {
+                await chooseFile(page, name, contents);
+                await outcome(page);
+                assert.deepEqual(await page.evaluate(() => ({
+                    open: document.getElementById("message").open,
+                    text: document.getElementById("message-text").textContent })), { open: true, text: message });
+                await page.keyboard.press("Enter");
+                assert.deepEqual(await fieldValues(page), before_.fields, name);
+                assert.deepEqual(await resultLines(page), before_.lines, name);
+            }
+            // And the page goes on working.
+            await chooseFile(page, "mine.pgn", ownGames);
+            await outcome(page);
+            assert.deepEqual(await fieldValues(page), ownGamesFields);
+            assert.deepEqual(problems, []);
+        });
+
+        test("has no accessibility violations with the chooser open", async () => {
+            const { page } = await open();
+            await dropFile(page, "club.pgn", tournament);
+            await outcome(page);
+            await page.keyboard.press("ArrowDown");
+            await page.evaluate(axeSource);
+            const violations = await page.evaluate(async () => (await window.axe.run(document, {
+                resultTypes: ["violations"] })).violations.map((violation) =>
+                `${violation.id}: ${violation.nodes.map((node) => node.target).join(", ")}`));
+            assert.deepEqual(violations, []);
+        });
+    });
+}
+
+describe("a long reading", () => {
+    let browser;
+    const folder = mkdtempSync(path.join(tmpdir(), "velmora-games-"));
+    const large = path.join(folder, "large.pgn");
+    before(async () => {
+        writeFileSync(large, ownGames.repeat(Math.ceil((20 << 20) / ownGames.length)));
+        browser = await launchBrowser();
+        // Each slice of the file takes a tenth of a second to arrive, so the
+        // reading of a few megabytes lasts beyond the second after which it
+        // shows how far it is.
+        await browser.context.addInitScript(() => {
+            const read = FileReader.prototype.readAsArrayBuffer;
+            FileReader.prototype.readAsArrayBuffer = function (blob) {
+                setTimeout(() => read.call(this, blob), 100);
+            };
+        });
+    });
+    after(async () => {
+        await browser?.close();
+        rmSync(folder, { recursive: true, force: true });
+    });
+
+    test("shows how far it is after a second, and Cancel leaves everything as it was", async () => {
+        const { page, problems } = await openPage(browser.context, singleFileUrl);
+        await typeFields(page, before_.fields);
+        await chooseFile(page, "large.pgn", { path: large });
+        await page.waitForFunction(() => document.getElementById("reading").open);
+        assert.equal(await page.textContent("#reading-label"), "Reading large.pgn");
+        await page.waitForFunction(() => document.getElementById("reading-progress").value > 0);
+        const progress = await page.evaluate(() => {
+            const bar = document.getElementById("reading-progress");
+            return { value: bar.value, max: bar.max };
+        });
+        assert.ok(progress.value < progress.max && progress.max === statSync(large).size, JSON.stringify(progress));
+        assert.equal(await page.evaluate(() => document.activeElement.id), "reading-cancel");
+        await page.keyboard.press("Enter");
+        assert.equal(await page.evaluate(() => document.getElementById("reading").open), false);
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        assert.deepEqual(await fieldValues(page), before_.fields);
+        assert.deepEqual(await resultLines(page), before_.lines);
+        // Escape cancels too, and a new file is read afterwards.
+        await chooseFile(page, "large.pgn", { path: large });
+        await page.waitForFunction(() => document.getElementById("reading").open);
+        await page.keyboard.press("Escape");
+        assert.equal(await page.evaluate(() => document.getElementById("reading").open), false);
+        await chooseFile(page, "mine.pgn", ownGames);
+        await outcome(page);
+        assert.deepEqual(await fieldValues(page), ownGamesFields);
+        await press(page, ownGamesFields);
+        assert.equal((await resultLines(page))[0], "You've won 50% of your games.");
+        assert.deepEqual(problems, []);
+    });
+});

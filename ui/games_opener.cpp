@@ -1,0 +1,138 @@
+#include "games_opener.h"
+
+#include <QFileInfo>
+#include <QPlainTextEdit>
+
+#include "error_box.h"
+#include "games_file_reading.h"
+#include "player_chooser.h"
+#include "reading_progress.h"
+
+namespace velmora {
+
+namespace {
+
+// The outcome's handling, one overload per kind of outcome.
+template <typename... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
+template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+} // namespace
+
+GamesOpener::GamesOpener(const FormOperations::Controls& controls)
+    : QObject(&controls.messageOwner), controls_(controls) {}
+
+GamesOpener::~GamesOpener() {
+    // Readings given up earlier are children of this object and wait for
+    // their threads as they are deleted after it.
+    progress_.reset();
+    delete reading_;
+}
+
+void GamesOpener::open(const QString& path) {
+    abandonReading();
+    fileName_ = QFileInfo(path).fileName();
+    reading_ = new GamesFileReading(path);
+    reading_->setParent(this);
+    // The end of a reading given up since is not this one's: a reading is
+    // known by its number, as another may be made at the same address.
+    connect(reading_, &QThread::finished, this, [this, number = ++readingNumber_] {
+        if (number == readingNumber_ && reading_ != nullptr)
+            finishReading();
+    });
+    progress_ = std::make_unique<ReadingProgress>(controls_.messageOwner, fileName_, *reading_);
+    // Queued: the signal comes from within the dialog that cancelling deletes.
+    connect(progress_.get(), &ReadingProgress::cancelled, this, &GamesOpener::cancelReading,
+            Qt::QueuedConnection);
+    reading_->start();
+}
+
+void GamesOpener::openUrl(const QUrl& url) {
+    if (url.isLocalFile()) {
+        open(url.toLocalFile());
+        return;
+    }
+    abandonReading();
+    showMessage(pgn::unreadableMessage(url.fileName().toStdString()));
+    emit openingEnded();
+}
+
+void GamesOpener::cancelReading() {
+    abandonReading();
+    emit openingEnded();
+}
+
+void GamesOpener::abandonReading() {
+    progress_.reset();
+    if (reading_ == nullptr)
+        return;
+    // Not waited for: a reading can be held up in the system (a pipe nobody
+    // writes to, a network drive that has gone), and the window must not be.
+    // It deletes itself once its thread has ended; its outcome goes nowhere.
+    GamesFileReading* reading = std::exchange(reading_, nullptr);
+    disconnect(reading, nullptr, this, nullptr);
+    reading->cancel();
+    connect(reading, &QThread::finished, reading, &QObject::deleteLater);
+    if (reading->isFinished())
+        reading->deleteLater();
+}
+
+void GamesOpener::finishReading() {
+    progress_.reset();
+    // The thread has ended (finished is the last it sends), so the reading can
+    // be deleted here, and its outcome read.
+    const std::unique_ptr<GamesFileReading> reading(std::exchange(reading_, nullptr));
+    reading->wait();
+    GamesReadOutcome outcome = reading->takeOutcome();
+    // The chooser and the message boxes run an event loop of their own, in
+    // which another file could be opened: this one's name is kept here.
+    const std::string fileName = fileName_.toStdString();
+    // What escapes (out of memory) is shown as after a press of the button: an
+    // exception must not unwind through the event loop.
+    try {
+        handleOutcome(outcome, fileName);
+    } catch (...) {
+        showErrorBox(exceptionMessage(std::current_exception()));
+    }
+    emit openingEnded();
+}
+
+void GamesOpener::handleOutcome(const GamesReadOutcome& outcome, const std::string& fileName) {
+    std::visit(
+        Overloaded{
+            [&](const pgn::Collection& collection) {
+                if (collection.players.empty()) {
+                    showMessage(pgn::problemMessage(pgn::ReadProblem::NoFinishedGame, fileName));
+                    return;
+                }
+                const std::optional<std::size_t> player =
+                    collection.playerInEveryGame
+                        ? collection.playerInEveryGame
+                        : PlayerChooser::choose(collection, &controls_.messageOwner);
+                if (player)
+                    fillFields(collection.players.at(*player), fileName);
+            },
+            [&](pgn::ReadProblem problem) { showMessage(pgn::problemMessage(problem, fileName)); },
+            [&](UnreadableGamesFile) { showMessage(pgn::unreadableMessage(fileName)); },
+            [](CancelledReading) {},
+            [](const std::exception_ptr& error) { std::rethrow_exception(error); },
+        },
+        outcome);
+}
+
+void GamesOpener::fillFields(const pgn::PlayerTally& player, const std::string& fileName) {
+    FormOperations operations(controls_);
+    const pgn::FieldTexts texts = pgn::fieldTextsOf(player);
+    operations.WriteField(Field::Games, texts.games);
+    operations.WriteField(Field::Won, texts.won);
+    operations.WriteField(Field::Draw, texts.drawn);
+    operations.WriteField(Field::Opponent, texts.opponent);
+    operations.ClearResults();
+    for (const std::string& line : pgn::readingSummary(player, fileName))
+        operations.AddResult(line);
+}
+
+void GamesOpener::showMessage(const std::string& text) {
+    FormOperations(controls_).ShowMessage(text);
+}
+
+} // namespace velmora

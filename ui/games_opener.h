@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+#include "form_operations.h"
+#include "games_file_reading.h"
+
+namespace velmora {
+
+class ReadingProgress;
+
+// Opens a file of games for the window: reads it off the window's thread
+// (showing how far it is when that takes a while), finds whose games they are
+// (asking when the file holds several players' games), and fills the four
+// fields with that player's tally and the results area with what was read.
+// A file that gives nothing to count ends in a message in the window's own
+// box; then, as after a cancelled reading or choice, the fields and the
+// results area stay as they were.
+class GamesOpener final : public QObject {
+    Q_OBJECT
+public:
+    explicit GamesOpener(const FormOperations::Controls& controls);
+    // Waits for a reading still going (it stops within a chunk).
+    ~GamesOpener() override;
+
+    // Starts reading the file. A reading still going is given up for it.
+    void open(const QString& path);
+    // The same for a dropped file; what is not a file on this machine is
+    // answered as a file that cannot be read.
+    void openUrl(const QUrl& url);
+
+signals:
+    // One opening is over, whatever it came to: the fields filled, a message
+    // shown, or the reading or the choice cancelled.
+    void openingEnded();
+
+private:
+    void finishReading();
+    void handleOutcome(const GamesReadOutcome& outcome, const std::string& fileName);
+    void cancelReading();
+    void abandonReading();
+    void fillFields(const pgn::PlayerTally& player, const std::string& fileName);
+    void showMessage(const std::string& text);
+
+    FormOperations::Controls controls_;
+    QString fileName_;
+    // The reading going on, if any; a child of this object.
+    GamesFileReading* reading_ = nullptr;
+    quint64 readingNumber_ = 0;
+    std::unique_ptr<ReadingProgress> progress_;
+};
+
+} // namespace velmora

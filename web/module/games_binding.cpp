@@ -1,0 +1,220 @@
+// The page's window onto the games reader: games.js opens a reader, hands it
+// the file chunk by chunk, finishes it, and then asks for the players, the
+// names matching a typed text and the texts for the one chosen. One reading at
+// a time per module; a worker that reads has a module of its own.
+//
+// Every function answers with a status (0, or a ReadProblem + 1, or
+// unreadable) or a count; the texts it makes are kept in one list that
+// velmora_games_text and velmora_games_text_size read back, valid until the
+// next call that makes texts.
+
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pgn/collection.h"
+
+namespace {
+
+using velmora::pgn::Collection;
+using velmora::pgn::CollectionReader;
+using velmora::pgn::ReadError;
+using velmora::pgn::ReadProblem;
+
+// The statuses games.js knows: a problem's value + 1, or a file that cannot
+// be read at all (memory exhausted, a call out of order).
+constexpr int readingGoesOn = 0;
+constexpr int unreadable = 99;
+
+int statusOf(ReadProblem problem) {
+    return static_cast<int>(problem) + 1;
+}
+
+struct Reading {
+    std::unique_ptr<CollectionReader> reader;
+    std::optional<Collection> collection;
+    std::vector<std::size_t> matching;
+    std::vector<std::string> texts;
+};
+
+Reading& reading() {
+    static Reading state;
+    return state;
+}
+
+const velmora::pgn::PlayerTally* playerAt(int index) {
+    const Reading& state = reading();
+    if (!state.collection || index < 0 ||
+        static_cast<std::size_t>(index) >= state.collection->players.size())
+        return nullptr;
+    return &state.collection->players[static_cast<std::size_t>(index)];
+}
+
+// Runs one step of the reading; a problem ends it.
+template <typename Step> int guarded(Step step) {
+    Reading& state = reading();
+    try {
+        step(state);
+        return readingGoesOn;
+    } catch (const ReadError& error) {
+        state.reader.reset();
+        return statusOf(error.problem());
+    } catch (...) {
+        state.reader.reset();
+        return unreadable;
+    }
+}
+
+// Replaces the kept texts and returns how many; none when even that failed.
+template <typename Make> int keepTexts(Make make) {
+    try {
+        reading().texts = make();
+        return static_cast<int>(reading().texts.size());
+    } catch (...) {
+        reading().texts.clear();
+        return 0;
+    }
+}
+
+std::string_view viewOf(const char* bytes, std::size_t size) {
+    return size == 0 ? std::string_view() : std::string_view(bytes, size);
+}
+
+} // namespace
+
+extern "C" {
+
+// Starts a new reading; the collection read before is forgotten.
+EMSCRIPTEN_KEEPALIVE int velmora_games_open() {
+    return guarded([](Reading& state) {
+        state.collection.reset();
+        state.matching.clear();
+        state.reader = std::make_unique<CollectionReader>();
+    });
+}
+
+// The next bytes of the file: 0, or the status that ends the reading.
+EMSCRIPTEN_KEEPALIVE int velmora_games_read(const char* bytes, std::size_t size) {
+    return guarded([bytes, size](Reading& state) {
+        if (!state.reader)
+            throw std::logic_error("no reading open");
+        state.reader->read(viewOf(bytes, size));
+    });
+}
+
+// After the last chunk: 0 with the collection kept, or the status.
+EMSCRIPTEN_KEEPALIVE int velmora_games_finish() {
+    return guarded([](Reading& state) {
+        if (!state.reader)
+            throw std::logic_error("no reading open");
+        state.collection = state.reader->finish();
+        state.reader.reset();
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int velmora_games_player_count() {
+    const Reading& state = reading();
+    return state.collection ? static_cast<int>(state.collection->players.size()) : 0;
+}
+
+// The player who plays in every game, or -1 when the player must be chosen.
+EMSCRIPTEN_KEEPALIVE int velmora_games_player_in_every_game() {
+    const Reading& state = reading();
+    if (!state.collection || !state.collection->playerInEveryGame)
+        return -1;
+    return static_cast<int>(*state.collection->playerInEveryGame);
+}
+
+// A player's counted games, the number the chooser shows beside the name
+// (a double: exact far beyond any file's count, and plain for JavaScript).
+EMSCRIPTEN_KEEPALIVE double velmora_games_player_played(int index) {
+    const velmora::pgn::PlayerTally* player = playerAt(index);
+    return player != nullptr ? static_cast<double>(player->played) : 0;
+}
+
+// Keeps every player's name, in the list's order; returns how many.
+EMSCRIPTEN_KEEPALIVE int velmora_games_names() {
+    return keepTexts([] {
+        std::vector<std::string> names;
+        if (const auto& collection = reading().collection) {
+            names.reserve(collection->players.size());
+            for (const auto& player : collection->players)
+                names.push_back(player.name);
+        }
+        return names;
+    });
+}
+
+// The players whose names hold the typed text; returns how many, each read
+// with velmora_games_match.
+EMSCRIPTEN_KEEPALIVE int velmora_games_filter(const char* typed, std::size_t size) {
+    Reading& state = reading();
+    try {
+        state.matching = state.collection
+                             ? velmora::pgn::playersMatching(*state.collection, viewOf(typed, size))
+                             : std::vector<std::size_t>();
+    } catch (...) {
+        state.matching.clear();
+    }
+    return static_cast<int>(state.matching.size());
+}
+
+EMSCRIPTEN_KEEPALIVE int velmora_games_match(int position) {
+    const Reading& state = reading();
+    return position >= 0 && static_cast<std::size_t>(position) < state.matching.size()
+               ? static_cast<int>(state.matching[static_cast<std::size_t>(position)])
+               : -1;
+}
+
+// Keeps the chosen player's four field texts, then the lines about what was
+// read from the named file; returns how many texts (0: no such player).
+EMSCRIPTEN_KEEPALIVE int velmora_games_choose(int index, const char* fileName,
+                                              std::size_t fileNameSize) {
+    const velmora::pgn::PlayerTally* player = playerAt(index);
+    if (player == nullptr) {
+        reading().texts.clear();
+        return 0;
+    }
+    return keepTexts([player, fileName, fileNameSize] {
+        const velmora::pgn::FieldTexts fields = velmora::pgn::fieldTextsOf(*player);
+        std::vector<std::string> texts{fields.games, fields.won, fields.drawn, fields.opponent};
+        for (auto& line : velmora::pgn::readingSummary(*player, viewOf(fileName, fileNameSize)))
+            texts.push_back(std::move(line));
+        return texts;
+    });
+}
+
+// Keeps the message for a status that ended a reading of the named file.
+EMSCRIPTEN_KEEPALIVE int velmora_games_message(int status, const char* fileName,
+                                               std::size_t fileNameSize) {
+    return keepTexts([status, fileName, fileNameSize] {
+        const std::string_view name = viewOf(fileName, fileNameSize);
+        const bool known =
+            status >= statusOf(ReadProblem::Empty) && status <= statusOf(ReadProblem::TooLarge);
+        return std::vector<std::string>{
+            known ? velmora::pgn::problemMessage(static_cast<ReadProblem>(status - 1), name)
+                  : velmora::pgn::unreadableMessage(name)};
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_games_text(int index) {
+    const auto& texts = reading().texts;
+    return index >= 0 && static_cast<std::size_t>(index) < texts.size()
+               ? texts[static_cast<std::size_t>(index)].data()
+               : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t velmora_games_text_size(int index) {
+    const auto& texts = reading().texts;
+    return index >= 0 && static_cast<std::size_t>(index) < texts.size()
+               ? texts[static_cast<std::size_t>(index)].size()
+               : 0;
+}
+
+} // extern "C"

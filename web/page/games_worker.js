@@ -1,0 +1,45 @@
+// The site's reading worker: reads the file the page hands over with a module
+// of its own, off the page's thread, and then answers the chooser's questions
+// about the collection it holds. The file goes nowhere else; the only requests
+// are for the site's own files, which the service worker keeps offline.
+//
+// From the page:  { read: File }, { filter: text, serial }, { choose: index, fileName }
+// To the page:    { progress: read, total }
+//                 { status, message }  or  { status: 0, players, inEveryGame }
+//                 { matching: indices, serial },  { chosen }
+"use strict";
+
+importScripts("velmora_module.js", "games.js", "games_file.js");
+
+let games = null;
+
+const loaded = fetch("velmora_module.wasm")
+    .then((response) => {
+        if (!response.ok) throw new Error(`velmora_module.wasm: ${response.status}`);
+        return response.arrayBuffer();
+    })
+    .then((buffer) => createVelmoraModule({ wasmBinary: new Uint8Array(buffer) }));
+
+function read(file, module) {
+    games = openGames(module);
+    readGamesFile(games, file, (done, total) => postMessage({ progress: done, total }), (status) => {
+        if (status !== 0) {
+            postMessage({ status, message: games.message(status, file.name) });
+            return;
+        }
+        postMessage({ status, players: games.players(), inEveryGame: games.playerInEveryGame() });
+    });
+}
+
+onmessage = (event) => {
+    const request = event.data;
+    if (request.read) {
+        // A worker that cannot load its module says so, and the page reads
+        // the file itself.
+        loaded.then((module) => read(request.read, module), () => postMessage({ failed: true }));
+    } else if ("filter" in request) {
+        postMessage({ matching: games.matching(request.filter), serial: request.serial });
+    } else if ("choose" in request) {
+        postMessage({ chosen: games.choose(request.choose, request.fileName) });
+    }
+};
