@@ -2,12 +2,14 @@
 // PGN collection: in the site (read in its worker) and in the single file
 // (read on the page's thread in slices), each from the file chosen to the
 // chooser shown, against pgn_print_tally reading the whole file and printing
-// every player's tally. Medians of a few runs, the three taking turns.
-//   node bench/web_games_bench.mjs PAGE_BUILD PGN_PRINT_TALLY FILE.pgn [RUNS]
+// every player's tally. Medians of a few runs, the three taking turns, in one
+// browser engine (tests/web/browser.mjs; webkit under xvfb-run -a).
+//   VELMORA_BROWSER=ENGINE node bench/web_games_bench.mjs PAGE_BUILD PGN_PRINT_TALLY FILE.pgn [RUNS]
 // FILE.pgn: e.g. pgn_collection_generator --megabytes 100 > FILE.pgn
 import { execFileSync } from "node:child_process";
 import { statSync } from "node:fs";
 import { loadavg } from "node:os";
+import path from "node:path";
 
 const [pageBuild, printTally, file, runsText] = process.argv.slice(2);
 if (!pageBuild || !printTally || !file) {
@@ -23,26 +25,24 @@ const megabytes = statSync(file).size / 1e6;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // The time from the file chosen to the reading's outcome on the screen (the
-// chooser, or the fields filled), taken in the page.
+// chooser shown), taken in the page once it has loaded.
 function timeTheReading() {
     document.addEventListener("change", () => { window.chosenAt = performance.now(); }, true);
-    document.addEventListener("DOMContentLoaded", () => {
-        const chooser = document.getElementById("chooser");
-        new MutationObserver(() => {
-            if (chooser.open) window.answeredAt = performance.now();
-        }).observe(chooser, { attributes: true, attributeFilter: ["open"] });
-    });
+    const chooser = document.getElementById("chooser");
+    new MutationObserver(() => {
+        if (chooser.open) window.answeredAt = performance.now();
+    }).observe(chooser, { attributes: true, attributeFilter: ["open"] });
 }
 
-const browser = await launchBrowser({ serviceWorkers: "block" });
-await browser.context.addInitScript(timeTheReading);
-const server = await serveFolder(siteDir);
+const browser = await launchBrowser();
+// The server refuses the service worker, so that every engine reads the site alike.
+const server = await serveFolder(siteDir, 0, { refuse: ["/service-worker.js"] });
 
 async function pageSeconds(url) {
-    const { page } = await openPage(browser.context, url);
-    const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("#open-games")]);
-    await chooser.setFiles(file);
-    await page.waitForFunction(() => window.answeredAt !== undefined, null, { timeout: 600000 });
+    const { page } = await openPage(browser, url);
+    await page.evaluate(timeTheReading);
+    await page.chooseFile("#open-games", "#games-file", { path: path.resolve(file) });
+    await page.waitForFunction(() => window.answeredAt !== undefined, undefined, 600000);
     const seconds = await page.evaluate(() => (window.answeredAt - window.chosenAt) / 1000);
     await page.close();
     return seconds;

@@ -56,13 +56,12 @@ for (const [size, options] of Object.entries(sizes)) {
             await page.screenshot(file);
             console.log(file);
             if (size === "phone") {
-                const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("#open-games")]);
-                await chooser.setFiles({ name: "club.pgn", mimeType: "application/x-chess-pgn",
-                                         buffer: Buffer.from(tournament()) });
+                await page.chooseFile("#open-games", "#games-file",
+                                      { name: "club.pgn", type: "application/x-chess-pgn", contents: tournament() });
                 await page.waitForFunction(() => document.getElementById("chooser").open);
                 await page.keyboard.press("ArrowDown");
                 const chooserFile = path.join(docs, `web-phone-chooser-${colorScheme}${suffix}.png`);
-                await page.screenshot({ path: chooserFile });
+                await page.screenshot(chooserFile);
                 console.log(chooserFile);
             }
         } finally {

@@ -15,12 +15,16 @@
 //       a fresh page at url, once its module has loaded (or failed to);
 //       problems collects script errors and console errors and warnings
 //   page: goto(url), reload(), close(), title(), url(), evaluate(fn | source, arg),
-//         waitForFunction(fn, arg), click(selector), fill(selector, text),
+//         waitForFunction(fn, arg), click(selector), dblclick(selector), fill(selector, text),
 //         focus(selector), textContent(selector), getAttribute(selector, name),
 //         inputValue(selector), isVisible(selector), isDisabled(selector),
 //         locator(selector).{textContent(), boundingBox(), blur()},
 //         keyboard.press(key)  (key: "Tab", "Shift+Tab", "Enter", "Space", "Control+V", ...),
-//         keyboard.type(text), screenshot(file)
+//         keyboard.type(text), screenshot(file),
+//         chooseFile(button, input, file)  a click on button that asks the file
+//             input for its dialog, answered with file: { name, type, contents
+//             (text or bytes), repeat (the contents that many times over) } made
+//             in the page, or { path } of a file on disk handed to the driver
 //   engine.name, and what one engine cannot do: engine.cannot(what) is the
 //   reason to skip a test (node:test's { skip }), or undefined where it can:
 //       "install prompt"   ask whether the site is installable as an app
@@ -134,6 +138,45 @@ class CommonPage {
     async click(selector) {
         await this.evaluate(clickTarget, selector);
         await this.clickAt(selector);
+    }
+
+    async dblclick(selector) {
+        await this.evaluate(clickTarget, selector);
+        await this.doubleClickAt(selector);
+    }
+
+    // A file chosen as in the browser's file dialog. No engine's driver shows
+    // that dialog alike (WebKitGTK's would open a real one), so the input's
+    // own ways to open it are replaced for the one click, which must call one
+    // of them; the file is then put into the input as the dialog would, with
+    // its input and change events.
+    async chooseFile(button, input, { name, type = "", contents = "", repeat = 1, path: file }) {
+        await this.evaluate((input) => {
+            const element = document.querySelector(input);
+            window.velmoraPickerAsked = false;
+            element.click = element.showPicker = () => { window.velmoraPickerAsked = true; };
+        }, input);
+        await this.click(button);
+        await this.waitForFunction(() => window.velmoraPickerAsked, undefined, 5000);
+        await this.evaluate((input) => {
+            const element = document.querySelector(input);
+            delete element.click;
+            delete element.showPicker;
+        }, input);
+        if (file !== undefined) {
+            await this.setInputFile(input, file);
+            return;
+        }
+        const bytes = typeof contents === "string" ? null : Buffer.from(contents).toString("base64");
+        await this.evaluate(({ input, name, type, text, bytes, repeat }) => {
+            const part = bytes === null ? text : Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0));
+            const transfer = new DataTransfer();
+            transfer.items.add(new File(Array(repeat).fill(part), name, { type }));
+            const element = document.querySelector(input);
+            element.files = transfer.files;
+            element.dispatchEvent(new Event("input", { bubbles: true }));
+            element.dispatchEvent(new Event("change", { bubbles: true }));
+        }, { input, name, type, text: bytes === null ? contents : null, bytes, repeat });
     }
 
     // Replaces a field's text by typing, as a user who selects it all first.
@@ -308,7 +351,21 @@ class PuppeteerPage extends CommonPage {
         await this.tab.click(selector);
     }
 
+    async doubleClickAt(selector) {
+        await this.tab.click(selector, { count: 2 });
+    }
+
+    // The driver's own way: DevTools' file inputs, or WebDriver BiDi's.
+    async setInputFile(selector, file) {
+        await (await this.tab.$(selector)).uploadFile(file);
+    }
+
     async keys(action, key) {
+        // A character beyond puppeteer's US keyboard is typed as text.
+        if (action === "press" && [...key].length === 1 && key > "\x7e") {
+            await this.tab.keyboard.sendCharacter(key);
+            return;
+        }
         const name = puppeteerKeys[key] ?? (key.length === 1 && key >= "A" && key <= "Z" ? key.toLowerCase() : key);
         await this.tab.keyboard[action](name);
     }
@@ -324,7 +381,8 @@ const miniBrowser = process.env.MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit
 
 // WebDriver's codes of the keys the tests press.
 const webDriverKeys = { Backspace: "\uE003", Tab: "\uE004", Enter: "\uE007", Shift: "\uE008", Control: "\uE009",
-                        Escape: "\uE00C", Space: " " };
+                        Escape: "\uE00C", Space: " ", PageUp: "\uE00E", PageDown: "\uE00F", ArrowLeft: "\uE012",
+                        ArrowUp: "\uE013", ArrowRight: "\uE014", ArrowDown: "\uE015" };
 
 async function freePort() {
     const server = createServer();
@@ -487,6 +545,20 @@ class WebDriverPage extends CommonPage {
 
     async clickAt(selector) {
         await this.call("POST", `/element/${await this.element(selector)}/click`, {});
+    }
+
+    // Two presses of the mouse's button at the element's centre.
+    async doubleClickAt(selector) {
+        const origin = { "element-6066-11e4-a52e-4f735466cecf": await this.element(selector) };
+        const press = [{ type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }];
+        await this.call("POST", "/actions", { actions: [{ type: "pointer", id: "mouse",
+            parameters: { pointerType: "mouse" },
+            actions: [{ type: "pointerMove", origin, x: 0, y: 0 }, ...press, ...press] }] });
+    }
+
+    // WebDriver's typing of a file's path into a file input.
+    async setInputFile(selector, file) {
+        await this.call("POST", `/element/${await this.element(selector)}/value`, { text: file });
     }
 
     // WebDriver's own typing into a field, which focuses it first: keys sent

@@ -4,10 +4,8 @@
 // gives nothing to count answered with the reader's message, a long reading
 // cancelled, and the file sent nowhere.
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
-import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { fieldValues, initialLines, launchBrowser, openPage, press, resultLines, singleFileUrl,
@@ -45,12 +43,15 @@ const chosen = {
 // The state a file must leave alone when it gives nothing to count.
 const before_ = { fields: ["20", "12", "4", "1800"], lines: initialLines };
 
-// contents: the file's text or bytes, or { path } of a file on disk.
-async function chooseFile(page, name, contents) {
-    const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("#open-games")]);
+// contents: the file's text or bytes; repeat: how many times it follows itself.
+async function chooseFile(page, name, contents, repeat = 1) {
     assert.equal(await page.getAttribute("#games-file", "accept"), ".pgn,application/x-chess-pgn");
-    await chooser.setFiles(contents.path ??
-                           { name, mimeType: "application/x-chess-pgn", buffer: Buffer.from(contents) });
+    await page.chooseFile("#open-games", "#games-file", { name, type: "application/x-chess-pgn", contents, repeat });
+}
+
+// The page's own requests since it loaded (scripts, workers' files, fetches).
+function requestedSinceLoad(page) {
+    return page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
 }
 
 // A file dropped on the page's window, as the browser hands it over.
@@ -113,14 +114,17 @@ for (const form of ["single file", "site"]) {
         });
 
         async function open() {
-            const opened = await openPage(browser.context, url);
+            const opened = await openPage(browser, url);
             assert.equal(await opened.page.getAttribute("html", "data-module"), "ready");
             return opened;
         }
 
         test("one player's games, chosen with the button, fill the fields without asking", async () => {
             const { page, problems } = await open();
-            const loaded = browser.requests.length;
+            // The service worker's own fetches of the site done first.
+            if (form === "site") await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+            const served = server?.served.length;
+            const requested = (await requestedSinceLoad(page)).length;
             assert.equal((await page.textContent("#open-games")).trim(), "Open games (PGN)…");
             await chooseFile(page, "mine.pgn", ownGames);
             await outcome(page);
@@ -131,8 +135,11 @@ for (const form of ["single file", "site"]) {
             await page.waitForFunction(() => document.getElementById("results").textContent.startsWith("You've"));
             assert.equal((await resultLines(page))[0], "You've won 50% of your games.");
             // The file went nowhere: the only requests after the page's own
-            // files are the site's reading worker and what it loads.
-            for (const request of browser.requests.slice(loaded)) {
+            // files, as the page and the site's server saw them, are the
+            // site's reading worker and what it loads.
+            const requests = [...(await requestedSinceLoad(page)).slice(requested),
+                              ...(server?.served.slice(served) ?? []).map((pathname) => new URL(pathname, url).href)];
+            for (const request of requests) {
                 assert.equal(form, "site", request);
                 assert.equal(new URL(request).origin, new URL(url).origin, request);
                 assert.match(new URL(request).pathname, /^\/(games_worker|velmora_module|games|games_file)\.(js|wasm)$/);
@@ -168,6 +175,8 @@ for (const form of ["single file", "site"]) {
                     else await page.keyboard.press(key);
                 }
                 await page.waitForFunction(() => !document.getElementById("chooser").open);
+                // A player taken is read (in the site, by its worker) after the chooser has closed.
+                if (player) await page.waitForFunction(() => document.getElementById("results").textContent !== "kept");
                 const expected = player ? chosen[player] : { fields: before_.fields, lines: ["kept"] };
                 assert.deepEqual(await fieldValues(page), expected.fields, keys.join(" "));
                 assert.deepEqual(await resultLines(page), expected.lines, keys.join(" "));
@@ -185,10 +194,15 @@ for (const form of ["single file", "site"]) {
             await page.keyboard.press("Backspace");
             await page.keyboard.press("Backspace");
             await page.keyboard.press("Backspace");
-            await page.keyboard.type("n");
             await page.waitForFunction(() => document.querySelectorAll("#chooser-list [role=option]").length === 3);
+            // The list is made anew once the module has matched the text typed.
+            await page.evaluate(() => { window.listBefore = document.querySelector("#chooser-list [role=option]"); });
+            await page.keyboard.type("n");
+            await page.waitForFunction(() => document.querySelectorAll("#chooser-list [role=option]").length === 3 &&
+                !document.getElementById("chooser-list").contains(window.listBefore));
             await page.dblclick("#chooser-list [role=option]:nth-child(3)");
             await page.waitForFunction(() => !document.getElementById("chooser").open);
+            await page.waitForFunction(() => document.getElementById("results").textContent.includes(" read from "));
             assert.deepEqual(await fieldValues(page), chosen["Doe, John"].fields);
         });
 
@@ -236,30 +250,30 @@ for (const form of ["single file", "site"]) {
 
 describe("a long reading", () => {
     let browser;
-    const folder = mkdtempSync(path.join(tmpdir(), "velmora-games-"));
-    const large = path.join(folder, "large.pgn");
+    // About 20 MiB of one player's games.
+    const repeat = Math.ceil((20 << 20) / ownGames.length);
+    const largeSize = Buffer.byteLength(ownGames) * repeat;
     before(async () => {
-        writeFileSync(large, ownGames.repeat(Math.ceil((20 << 20) / ownGames.length)));
         browser = await launchBrowser();
+    });
+    after(async () => {
+        await browser?.close();
+    });
+
+    test("shows how far it is after a second, and Cancel leaves everything as it was", async () => {
+        const { page, problems } = await openPage(browser, singleFileUrl);
         // Each slice of the file takes a tenth of a second to arrive, so the
         // reading of a few megabytes lasts beyond the second after which it
-        // shows how far it is.
-        await browser.context.addInitScript(() => {
+        // shows how far it is. The page's reader looks the method up on each
+        // slice, so it is slowed down here, after the page has loaded.
+        await page.evaluate(() => {
             const read = FileReader.prototype.readAsArrayBuffer;
             FileReader.prototype.readAsArrayBuffer = function (blob) {
                 setTimeout(() => read.call(this, blob), 100);
             };
         });
-    });
-    after(async () => {
-        await browser?.close();
-        rmSync(folder, { recursive: true, force: true });
-    });
-
-    test("shows how far it is after a second, and Cancel leaves everything as it was", async () => {
-        const { page, problems } = await openPage(browser.context, singleFileUrl);
         await typeFields(page, before_.fields);
-        await chooseFile(page, "large.pgn", { path: large });
+        await chooseFile(page, "large.pgn", ownGames, repeat);
         await page.waitForFunction(() => document.getElementById("reading").open);
         assert.equal(await page.textContent("#reading-label"), "Reading large.pgn");
         await page.waitForFunction(() => document.getElementById("reading-progress").value > 0);
@@ -267,7 +281,7 @@ describe("a long reading", () => {
             const bar = document.getElementById("reading-progress");
             return { value: bar.value, max: bar.max };
         });
-        assert.ok(progress.value < progress.max && progress.max === statSync(large).size, JSON.stringify(progress));
+        assert.ok(progress.value < progress.max && progress.max === largeSize, JSON.stringify(progress));
         assert.equal(await page.evaluate(() => document.activeElement.id), "reading-cancel");
         await page.keyboard.press("Enter");
         assert.equal(await page.evaluate(() => document.getElementById("reading").open), false);
@@ -275,7 +289,7 @@ describe("a long reading", () => {
         assert.deepEqual(await fieldValues(page), before_.fields);
         assert.deepEqual(await resultLines(page), before_.lines);
         // Escape cancels too, and a new file is read afterwards.
-        await chooseFile(page, "large.pgn", { path: large });
+        await chooseFile(page, "large.pgn", ownGames, repeat);
         await page.waitForFunction(() => document.getElementById("reading").open);
         await page.keyboard.press("Escape");
         assert.equal(await page.evaluate(() => document.getElementById("reading").open), false);
