@@ -49,7 +49,8 @@ async function chooseFile(page, name, contents, repeat = 1) {
     await page.chooseFile("#open-games", "#games-file", { name, type: "application/x-chess-pgn", contents, repeat });
 }
 
-// The page's own requests since it loaded (scripts, workers' files, fetches).
+// The requests the page has made so far (scripts, workers' files, fetches), as its
+// resource timing lists them.
 function requestedSinceLoad(page) {
     return page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
 }
