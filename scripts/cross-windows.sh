@@ -150,8 +150,17 @@ timed_step "configure" \
     -DCMAKE_BUILD_TYPE=Release "${homepage_option[@]}" \
     -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_gtest"
 timed_step "build" cmake --build "$build" --parallel "$jobs"
+# A program Wine failed to start at all is started once more
+# (cmake/toolchains/run-under-wine.sh); the run says which.
+export WINE_RETRIES_LOG=$PWD/$build/wine-retries.log
+rm -f "$WINE_RETRIES_LOG"
 timed_step "run every test under Wine" \
     ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+if [[ -s "$WINE_RETRIES_LOG" ]]; then
+    echo "Wine failed to start these programs the first time, and they ran the second:"
+    cat "$WINE_RETRIES_LOG"
+fi
+unset WINE_RETRIES_LOG
 
 # Without a certificate of its own the signing is proven with a throwaway one,
 # made here, which osslsigncode then verifies as if it were a trusted root.

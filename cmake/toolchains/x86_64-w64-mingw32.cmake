@@ -38,8 +38,10 @@ unset(ENV{PKG_CONFIG_PATH})
 include(${CMAKE_CURRENT_LIST_DIR}/qt-host-tools.cmake)
 
 # No Windows here: CTest, gtest_discover_tests and the test helpers start the
-# programs through Wine (64-bit only). Building the downloads alone needs none.
+# programs through Wine (64-bit only), by a script that starts a program once
+# more when Wine failed to start it at all. Building the downloads alone needs
+# no Wine.
 find_program(VELMORA_WINE_PROGRAM NAMES wine64 HINTS /usr/lib/wine)
 if(VELMORA_WINE_PROGRAM)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMORA_WINE_PROGRAM})
+    set(CMAKE_CROSSCOMPILING_EMULATOR sh ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh ${VELMORA_WINE_PROGRAM})
 endif()
