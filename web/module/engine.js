@@ -24,6 +24,8 @@
     var resultLine = 1;
     var messageText = 2;
     var invalidValues = "Please enter valid values!";
+    // Up to this many characters, ASCII text is copied by hand (see copyIn).
+    var shortText = 256;
 
     // The logic reads 8-bit text and one 8-bit decimal separator: a separator
     // that is not a single ASCII character counts as ".", as on the desktop.
@@ -43,22 +45,57 @@
 
     // Copies a string as UTF-8 into a buffer of the module's own heap (never its
     // small stack, so a field of any length fits): [address, size]. The caller
-    // frees the address.
+    // frees the address. Fields are short and mostly ASCII: those are written
+    // byte by byte, which spares the encoder's call and the array it makes for
+    // every text; any other text goes through the encoder straight into the
+    // heap. No UTF-16 unit takes more than three bytes of UTF-8.
     Engine.prototype.copyIn = function (text) {
-        var bytes = this.encoder.encode(String(text));
-        var address = this.module._malloc(bytes.length > 0 ? bytes.length : 1);
+        var string = String(text);
+        var capacity = string.length * 3;
+        var address = this.module._malloc(capacity > 0 ? capacity : 1);
         if (!address) {
             throw new Error("out of memory");
         }
-        this.module.HEAPU8.set(bytes, address);
-        return [address, bytes.length];
+        var heap = this.module.HEAPU8;
+        if (string.length <= shortText) {
+            var i = 0;
+            for (; i < string.length; ++i) {
+                var unit = string.charCodeAt(i);
+                if (unit >= 0x80) {
+                    break;
+                }
+                heap[address + i] = unit;
+            }
+            if (i === string.length) {
+                return [address, i];
+            }
+        }
+        var written = this.encoder.encodeInto(string, heap.subarray(address, address + capacity)).written;
+        return [address, written];
     };
 
     Engine.prototype.text = function (kind, index) {
         var address = this.module._velmora_text(kind, index);
         var size = this.module._velmora_text_size(kind, index);
         // The heap's view is replaced whenever memory grows: read it afresh.
-        return this.decoder.decode(this.module.HEAPU8.subarray(address, address + size));
+        var heap = this.module.HEAPU8;
+        // Short ASCII texts (the fields, most result lines) are read byte by
+        // byte; the rest through the decoder.
+        if (size <= shortText) {
+            var ascii = "";
+            var i = 0;
+            for (; i < size; ++i) {
+                var byte = heap[address + i];
+                if (byte >= 0x80) {
+                    break;
+                }
+                ascii += String.fromCharCode(byte);
+            }
+            if (i === size) {
+                return ascii;
+            }
+        }
+        return this.decoder.decode(heap.subarray(address, address + size));
     };
 
     Engine.prototype.press = function (fields, decimalSeparator) {

@@ -100,7 +100,22 @@ async function main() {
     assert.deepEqual(engine.press(fieldsOf("20", "12", "4", "1800"), ".").results,
         presses[0][3]);
 
-    console.log(`engine.js: ${presses.length + 5} kinds of press gave the desktop's answers`);
+    // Texts cross into the module and back by hand when short and ASCII, and
+    // through the encoder and decoder otherwise: both ways keep every text,
+    // either side of the length where they meet.
+    for (const length of [255, 256, 257, 1000]) {
+        const draws = "0".repeat(length - 1) + "4";
+        assert.deepEqual(engine.press(fieldsOf("20", "12", draws, "1800"), ".").results, presses[0][3],
+            `${length} characters`);
+        for (const text of ["ä".repeat(length), "x".repeat(length - 1) + "\u{1F600}", "\ud800" + "1".repeat(length)]) {
+            const beyondAscii = engine.press(fieldsOf("20", text, "4", "1800"), ".");
+            assert.equal(beyondAscii.message, invalidValues);
+            // A lone surrogate is no text UTF-8 can hold: it comes back as U+FFFD.
+            assert.equal(beyondAscii.fields.won, text.replace("\ud800", "\ufffd"), `${length} characters`);
+        }
+    }
+
+    console.log(`engine.js: ${presses.length + 6} kinds of press gave the desktop's answers`);
 }
 
 main().catch((error) => {
