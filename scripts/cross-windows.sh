@@ -12,6 +12,9 @@
 # Only the downloads, reproducibly (the program without its tests; no Wine),
 # copied into DIR; signed when a certificate is given:
 #   bash scripts/cross-windows.sh --downloads-only DIR
+# Only GMP, MPFR, Qt and GoogleTest for Windows, into the cache (.ci/run builds
+# them beside its other steps):
+#   bash scripts/cross-windows.sh --dependencies-only
 # The same source gives the same bytes: every date in them is SOURCE_DATE_EPOCH,
 # the last commit's time unless it is set. A code-signing certificate is given
 # as VELMORA_CODESIGN_PKCS12 (scripts/windows/sign.sh); VELMORA_HOMEPAGE_URL, if
@@ -19,13 +22,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 downloads_only=""
+dependencies_only=""
+usage() {
+    echo "usage: $0 [--downloads-only DIR | --dependencies-only]" >&2
+    exit 2
+}
 case "${1:-}" in
     "") ;;
     --downloads-only)
-        [[ -n "${2:-}" ]] || { echo "usage: $0 [--downloads-only DIR]" >&2; exit 2; }
+        [[ -n "${2:-}" ]] || usage
         downloads_only=$(realpath -m "$2")
         ;;
-    *) echo "usage: $0 [--downloads-only DIR]" >&2; exit 2 ;;
+    --dependencies-only) dependencies_only=1 ;;
+    *) usage ;;
 esac
 source scripts/lib/packages.sh
 source scripts/lib/cross.sh
@@ -62,7 +71,11 @@ check_packages=(
     # the sans-serif face the README's pictures show for "MS Sans Serif"
     fonts-liberation2
 )
-[[ -n "$downloads_only" ]] || host_packages+=("${check_packages[@]}")
+if [[ -n "$dependencies_only" ]]; then
+    host_packages+=(googletest)
+elif [[ -z "$downloads_only" ]]; then
+    host_packages+=("${check_packages[@]}")
+fi
 timed_step "install the build machine's tools" install_missing_packages "${host_packages[@]}"
 timed_step "add Debian's source packages" enable_source_packages libgmp-dev libmpfr-dev qt6-base-dev
 
@@ -82,6 +95,15 @@ timed_step "MPFR ${mpfr_source[1]} for Windows" cached_build mpfr \
 timed_step "Qt ${qt_source[1]} for Windows" cached_build qt \
     "$(build_key "${qt_source[@]}" "$compiler" "$(read_options "$qt_options_file")" \
         "$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)" "$qt_recipe")" build_qt
+# The tests' GoogleTest (the downloads need none).
+build_gtest_step() {
+    timed_step "GoogleTest for Windows" cached_build gtest \
+        "$(build_key "$(dpkg-query -W -f='${Version}' googletest)" "$compiler" "$gtest_recipe")" build_gtest
+}
+if [[ -n "$dependencies_only" ]]; then
+    build_gtest_step
+    exit 0
+fi
 
 jobs=$(nproc)
 ((jobs <= 2)) || jobs=2
@@ -119,8 +141,7 @@ if [[ -n "$downloads_only" ]]; then
     exit 0
 fi
 
-timed_step "GoogleTest for Windows" cached_build gtest \
-    "$(build_key "$(dpkg-query -W -f='${Version}' googletest)" "$compiler" "$gtest_recipe")" build_gtest
+build_gtest_step
 
 source scripts/lib/wine.sh
 build=build-windows

@@ -37,6 +37,8 @@ import { homedir, tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
+import { serveFolder } from "./static_server.mjs";
+
 // The folder scripts/web.sh builds the page into (velmora.html and site/).
 export const pageBuild = path.resolve(process.env.VELMORA_PAGE_BUILD ?? "build-web/page");
 export const singleFileUrl = pathToFileURL(path.join(pageBuild, "velmora.html")).href;
@@ -69,6 +71,42 @@ export async function openPage(browser, url) {
     await page.goto(url);
     await waitUntilReady(page);
     return { page, problems: page.problems };
+}
+
+// The page's two forms, for a suite to run on each: the single file opened
+// from disk and the site served on localhost. A form gets its browser (and
+// the site its server) in start and gives them back in stop; open opens a
+// fresh page at its url (or at another) and checks that the module is ready.
+export const pageForms = ["single file", "site"];
+
+export function pageForm(name) {
+    // The site's server stays undefined in the single file.
+    const form = {
+        browser: undefined,
+        server: undefined,
+        url: undefined,
+        async start() {
+            form.browser = await launchBrowser();
+            if (name === "site") {
+                form.server = await serveFolder(siteDir);
+                form.url = form.server.url;
+            } else {
+                form.url = singleFileUrl;
+            }
+        },
+        async stop() {
+            await form.browser?.close();
+            await form.server?.close();
+        },
+        async open(at = form.url) {
+            const opened = await openPage(form.browser, at);
+            if (await opened.page.getAttribute("html", "data-module") !== "ready") {
+                throw new Error(`the module did not load in ${at}`);
+            }
+            return opened;
+        },
+    };
+    return form;
 }
 
 // The page is ready when its module has loaded (or failed to).

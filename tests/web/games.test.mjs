@@ -8,9 +8,8 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, describe, test } from "node:test";
 
-import { fieldValues, initialLines, launchBrowser, openPage, press, resultLines, singleFileUrl,
-         siteDir } from "./browser.mjs";
-import { serveFolder } from "./static_server.mjs";
+import { fieldValues, initialLines, launchBrowser, openPage, pageForm, pageForms, press, resultLines,
+         singleFileUrl } from "./browser.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -94,37 +93,18 @@ async function typeFields(page, texts) {
     for (const [i, id] of ["games", "won", "draw", "opponent"].entries()) await page.fill(`#${id}`, texts[i]);
 }
 
-for (const form of ["single file", "site"]) {
-    describe(`games from a file (${form})`, () => {
-        let browser;
-        let server;
-        let url;
-
-        before(async () => {
-            browser = await launchBrowser();
-            if (form === "site") {
-                server = await serveFolder(siteDir);
-                url = server.url;
-            } else {
-                url = singleFileUrl;
-            }
-        });
-        after(async () => {
-            await browser?.close();
-            await server?.close();
-        });
-
-        async function open() {
-            const opened = await openPage(browser, url);
-            assert.equal(await opened.page.getAttribute("html", "data-module"), "ready");
-            return opened;
-        }
+for (const formName of pageForms) {
+    describe(`games from a file (${formName})`, () => {
+        const form = pageForm(formName);
+        before(form.start);
+        after(form.stop);
+        const open = () => form.open();
 
         test("one player's games, chosen with the button, fill the fields without asking", async () => {
             const { page, problems } = await open();
             // The service worker's own fetches of the site done first.
-            if (form === "site") await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-            const served = server?.served.length;
+            if (formName === "site") await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+            const served = form.server?.served.length;
             const requested = (await requestedSinceLoad(page)).length;
             assert.equal((await page.textContent("#open-games")).trim(), "Open games (PGN)…");
             await chooseFile(page, "mine.pgn", ownGames);
@@ -139,10 +119,10 @@ for (const form of ["single file", "site"]) {
             // files, as the page and the site's server saw them, are the
             // site's reading worker and what it loads.
             const requests = [...(await requestedSinceLoad(page)).slice(requested),
-                              ...(server?.served.slice(served) ?? []).map((pathname) => new URL(pathname, url).href)];
+                              ...(form.server?.served.slice(served) ?? []).map((pathname) => new URL(pathname, form.url).href)];
             for (const request of requests) {
-                assert.equal(form, "site", request);
-                assert.equal(new URL(request).origin, new URL(url).origin, request);
+                assert.equal(formName, "site", request);
+                assert.equal(new URL(request).origin, new URL(form.url).origin, request);
                 assert.match(new URL(request).pathname, /^\/(games_worker|velmora_module|games|games_file)\.(js|wasm)$/);
             }
             assert.deepEqual(problems, []);

@@ -4,9 +4,8 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { engine, fieldValues, initialLines, launchBrowser, openPage, press, resultLines, settle, singleFileUrl,
-         siteDir, typicalLines, typicalPress } from "./browser.mjs";
-import { serveFolder } from "./static_server.mjs";
+import { engine, fieldValues, initialLines, launchBrowser, openPage, pageForm, pageForms, press, resultLines, settle,
+         typicalLines, typicalPress } from "./browser.mjs";
 
 const invalidValues = "Please enter valid values!";
 
@@ -33,31 +32,12 @@ async function dialogState(page) {
     });
 }
 
-for (const form of ["single file", "site"]) {
-    describe(`the page (${form})`, () => {
-        let browser;
-        let server;
-        let url;
-
-        before(async () => {
-            browser = await launchBrowser();
-            if (form === "site") {
-                server = await serveFolder(siteDir);
-                url = server.url;
-            } else {
-                url = singleFileUrl;
-            }
-        });
-        after(async () => {
-            await browser?.close();
-            await server?.close();
-        });
-
-        async function open(at = url) {
-            const opened = await openPage(browser, at);
-            assert.equal(await opened.page.getAttribute("html", "data-module"), "ready");
-            return opened;
-        }
+for (const formName of pageForms) {
+    describe(`the page (${formName})`, () => {
+        const form = pageForm(formName);
+        before(form.start);
+        after(form.stop);
+        const open = form.open;
 
         test("starts with empty fields, the focus in the games field and the seven initial lines", async () => {
             const { page, problems } = await open();
@@ -197,7 +177,7 @@ for (const form of ["single file", "site"]) {
             const german = await launchBrowser({ locale: "de-DE" });
             let page;
             try {
-                ({ page } = await openPage(german, url));
+                ({ page } = await openPage(german, form.url));
                 assert.equal(await page.evaluate(() => navigator.language), "de-DE");
                 await press(page, ["2,5", "1", "1", "1800"]);
                 assert.deepEqual((await resultLines(page))[0], "You've won 60% of your games.");
@@ -214,11 +194,11 @@ for (const form of ["single file", "site"]) {
         test("nothing is stored, and no request follows the page's own files", async () => {
             const { page } = await open();
             // The service worker's first fetch of the site's files over first.
-            if (form === "site") await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+            if (formName === "site") await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
             const requests = () => page.evaluate(() => [location.href, ...performance.getEntriesByType("resource")
                 .map((entry) => entry.name)]);
             const loaded = await requests();
-            const served = server?.served.length;
+            const served = form.server?.served.length;
             await press(page, typicalPress);
             await press(page, ["20", "twelve", "4", "1800"]);
             await page.keyboard.press("Escape");
@@ -226,13 +206,13 @@ for (const form of ["single file", "site"]) {
             // The browser checks the service worker's script for a new version
             // when it sees fit (Firefox a while after a visit): the only request
             // that may follow, and the browser's rather than the page's.
-            assert.deepEqual(server?.served.slice(served).filter((name) => name !== "/service-worker.js"),
-                             server && []);
-            const origin = new URL(url).origin;
+            assert.deepEqual(form.server?.served.slice(served).filter((name) => name !== "/service-worker.js"),
+                             form.server && []);
+            const origin = new URL(form.url).origin;
             for (const request of loaded) {
                 const requested = new URL(request);
                 assert.ok(requested.protocol === "data:" ||
-                          (form === "site" ? requested.origin === origin : requested.protocol === "file:"), request);
+                          (formName === "site" ? requested.origin === origin : requested.protocol === "file:"), request);
             }
             assert.deepEqual(await page.evaluate(async () => ({
                 cookies: document.cookie,
