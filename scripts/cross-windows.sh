@@ -12,8 +12,7 @@
 # Only the downloads, reproducibly (the program without its tests; no Wine),
 # copied into DIR; signed when a certificate is given:
 #   bash scripts/cross-windows.sh --downloads-only DIR
-# Only GMP, MPFR, Qt and GoogleTest for Windows, into the cache (.ci/run builds
-# them beside its other steps):
+# Only GMP, MPFR, Qt and GoogleTest for Windows, into the cache:
 #   bash scripts/cross-windows.sh --dependencies-only
 # The same source gives the same bytes: every date in them is SOURCE_DATE_EPOCH,
 # the last commit's time unless it is set. A code-signing certificate is given
