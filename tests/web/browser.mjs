@@ -70,7 +70,19 @@ export async function openPage(browser, url) {
     const page = await browser.newPage();
     await page.goto(url);
     await waitUntilReady(page);
+    await waitForAutofocus(page);
     return { page, problems: page.problems };
+}
+
+// Autofocus acts when the browser next renders the page, which in WebKit may
+// come after the module is ready: keys a test typed before it would land in
+// the field it focuses, at its start. The page's first autofocus element (the
+// games field) is waited for, where it can take the focus.
+async function waitForAutofocus(page) {
+    await page.waitForFunction(() => {
+        const first = document.querySelector("[autofocus]");
+        return !first || first.disabled || document.activeElement === first;
+    }, undefined, 5000);
 }
 
 // The page's two forms, for a suite to run on each: the single file opened

@@ -130,8 +130,10 @@ for (const formName of pageForms) {
 
         test("a tournament dropped on the page offers its players; the chooser by keyboard alone", async () => {
             const { page, problems } = await open();
-            // Keys pressed in the chooser (a letter is typed), and whom they
-            // take (null: nobody). The active name stays while it is listed.
+            // Keys pressed in the chooser (a letter is typed; a number waits,
+            // as a user looking at the list, until it shows that many names),
+            // and whom they take (null: nobody). The active name stays while
+            // it is listed.
             const choices = [
                 [["Enter"], "Smith, Anna"],
                 [["ArrowDown", "Enter"], "Müller, Jürgen"],
@@ -139,7 +141,7 @@ for (const formName of pageForms) {
                 [["PageDown", "Enter"], "Doe, John"],
                 [["j", "ü", "r", "Enter"], "Müller, Jürgen"],
                 [["ArrowDown", "n", "Enter"], "Müller, Jürgen"],
-                [["D", "O", "E", "Backspace", "Backspace", "Backspace", "Enter"], "Doe, John"],
+                [["D", "O", "E", 1, "Backspace", "Backspace", "Backspace", "Enter"], "Doe, John"],
                 [["ArrowDown", "a", "n", "n", "Enter"], "Smith, Anna"],
                 [["x", "y", "z", "Enter", "Escape"], null],
                 [["ArrowDown", "Escape"], null],
@@ -152,8 +154,14 @@ for (const formName of pageForms) {
                 const start = await chooserState(page);
                 assert.deepEqual(start, { open: true, focus: "chooser-filter", options: offered, active: 0, selected: 0 });
                 for (const key of keys) {
-                    if (key.length === 1) await page.keyboard.type(key);
-                    else await page.keyboard.press(key);
+                    if (typeof key === "number") {
+                        await page.waitForFunction((count) =>
+                            document.querySelectorAll("#chooser-list [role=option]").length === count, key);
+                    } else if (key.length === 1) {
+                        await page.keyboard.type(key);
+                    } else {
+                        await page.keyboard.press(key);
+                    }
                 }
                 await page.waitForFunction(() => !document.getElementById("chooser").open);
                 // A player taken is read (in the site, by its worker) after the chooser has closed.
