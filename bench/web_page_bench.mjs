@@ -111,7 +111,8 @@ console.log(`  ratio                               ${(median(times.site) / media
 console.log(`  velmora.html from file://           ${singleFile ? ms(median(times.single)) : engine.cannot("init script")}`);
 
 // ---- One press in the page ----
-// The module's own press (engine.press, text in and lines out), and the whole
+// The module's own press (engine.press, text in and lines out; the best of
+// five rounds of 20,000), and the whole
 // press through the button: reading the fields, the press, writing the fields
 // and the results (without the browser's layout and painting, which follow).
 const page = await browser.newPage();
@@ -128,11 +129,18 @@ const inPage = await page.evaluate(async () => {
         startups.push(performance.now() - start);
     }
     const fields = { games: "20", won: "12", draw: "4", opponent: "1800" };
+    // The best of five rounds: the engines compile the module's hot functions
+    // again, optimised, while it runs, and a round may see a timer tick or a
+    // garbage collection.
     const perPress = (count, press) => {
         for (let i = 0; i < count / 10; ++i) press();
-        const start = performance.now();
-        for (let i = 0; i < count; ++i) press();
-        return (performance.now() - start) * 1000 / count;
+        let best = Infinity;
+        for (let round = 0; round < 5; ++round) {
+            const start = performance.now();
+            for (let i = 0; i < count; ++i) press();
+            best = Math.min(best, (performance.now() - start) * 1000 / count);
+        }
+        return best;
     };
     const module = perPress(20000, () => engine.press(fields, "."));
     const button = document.getElementById("calculate");
