@@ -122,12 +122,15 @@ void GameScanner::feed(std::string_view bytes) {
             const std::size_t room = maximumTagNameLength - tagName.size();
             const auto length = static_cast<std::size_t>(stop - position);
             tagName.append(position, std::min(length, room));
-            position = stop;
             if (length > room) {
-                // Longer than any tag's name: not a tag pair.
+                // Longer than any tag's name: not a tag pair. The byte past the
+                // bound and the rest of the name are read as movetext, wherever
+                // the file's pieces happen to be cut.
+                position += room;
                 abandonTag();
                 continue;
             }
+            position = stop;
             if (position == end)
                 return;
         }

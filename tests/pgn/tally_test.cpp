@@ -134,6 +134,13 @@ const TallyCase tallyCases[] = {
      "[White \"Anna\"]\n[Black \"Ben\"]\n[BlackElo \"?\"]\n[Result \"1-0\"]\n\n1-0\n",
      "Anna",
      {1, 1, 0, 0, 0, 0, 0}},
+    // A name longer than any tag's is no tag: its rest is read as moves, so
+    // the rating after it opens a game of its own, however the file is cut.
+    {"overlong_tag_name_is_movetext",
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n"
+     "[WhiteEloWhiteEloWhiteEloWhiteEloWhiteElo\n[BlackElo \"2000\"]\n\n1-0\n",
+     "Anna",
+     {1, 1, 0, 0, 0, 0, 0}},
     {"result_tag_speaks_marker_where_none",
      "[White \"Anna\"]\n[Black \"Ben\"]\n\n1. e4 e5 1/2-1/2\n\n"
      "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"0-1\"]\n\n1. e4 e5 1-0\n",
