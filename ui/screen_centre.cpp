@@ -82,11 +82,16 @@ void centreOnScreen(QWidget& window) {
     QMargins frameMargins = frameMarginsOf(window);
     if (!plausible(frameMargins))
         frameMargins = QMargins();
-    QRect frame = window.geometry().marginsAdded(frameMargins);
+    // A window manager taking the window may report a passing size, such as the
+    // one the window had before Qt sized it, which the window's own limits rule
+    // out; the window is centred at the size it keeps.
+    const QSize size =
+        window.size().expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
+    QRect frame = QRect(window.geometry().topLeft(), size).marginsAdded(frameMargins);
     frame.moveCenter(screen->availableGeometry().center());
     const QPoint inside = frame.topLeft() + QPoint(frameMargins.left(), frameMargins.top());
-    if (inside != window.geometry().topLeft())
-        window.setGeometry(QRect(inside, window.size()));
+    if (inside != window.geometry().topLeft() || size != window.size())
+        window.setGeometry(QRect(inside, size));
 }
 
 void centreOnScreenOnceFramed(QWidget& window) {
