@@ -251,14 +251,14 @@ describe("a long reading", () => {
 
     test("shows how far it is after a second, and Cancel leaves everything as it was", async () => {
         const { page, problems } = await openPage(browser, singleFileUrl);
-        // Each slice of the file takes a tenth of a second to arrive, so the
-        // reading of a few megabytes lasts beyond the second after which it
-        // shows how far it is. The page's reader looks the method up on each
-        // slice, so it is slowed down here, after the page has loaded.
+        // Each slice of the file takes a second to arrive, so the reading of
+        // its few slices lasts beyond the second after which it shows how far
+        // it is. The page's reader looks the method up on each slice, so it is
+        // slowed down here, after the page has loaded.
         await page.evaluate(() => {
             const read = FileReader.prototype.readAsArrayBuffer;
             FileReader.prototype.readAsArrayBuffer = function (blob) {
-                setTimeout(() => read.call(this, blob), 100);
+                setTimeout(() => read.call(this, blob), 1000);
             };
         });
         await typeFields(page, before_.fields);
