@@ -117,6 +117,7 @@
     });
 
     openButton.addEventListener("click", function () {
+        prepareGamesReading();
         fileInput.value = "";
         fileInput.click();
     });
@@ -140,6 +141,7 @@
         if (carriesFiles(event)) {
             event.preventDefault();
             event.dataTransfer.dropEffect = "copy";
+            prepareGamesReading();
         }
     });
     document.addEventListener("drop", function (event) {
