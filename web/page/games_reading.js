@@ -3,9 +3,6 @@
 // (the single file opened from disk: its Content Security Policy names no
 // worker source, and a page from file:// may not start one), or where the
 // worker could not load its module.
-//   prepareGamesReading(): where a worker will read, makes it now, while the
-//     user picks or drags the file; it loads its module meanwhile, and the
-//     next readGames takes it
 //   readGames(file, engine, progress) -> { done: Promise<collection>, cancel() }
 //     engine: the page's engine (its module reads on the page's thread)
 //     progress(read, total): after each slice
@@ -62,21 +59,11 @@
         };
     }
 
-    // The worker made ahead of the next reading, or null.
-    var spareWorker = null;
-
-    function newWorker() {
-        try {
-            return new Worker("games_worker.js");
-        } catch (error) {
-            return null;
-        }
-    }
-
     function readInWorker(file, engine, progress) {
-        var worker = spareWorker || newWorker();
-        spareWorker = null;
-        if (!worker) {
+        var worker;
+        try {
+            worker = new Worker("games_worker.js");
+        } catch (error) {
             return readOnPage(file, engine, progress);
         }
         var fallback = null;
@@ -152,12 +139,6 @@
             },
         };
     }
-
-    root.prepareGamesReading = function () {
-        if (!spareWorker && workerPossible()) {
-            spareWorker = newWorker();
-        }
-    };
 
     root.readGames = function (file, engine, progress) {
         return workerPossible() ? readInWorker(file, engine, progress) : readOnPage(file, engine, progress);

@@ -117,7 +117,6 @@
     });
 
     openButton.addEventListener("click", function () {
-        prepareGamesReading();
         fileInput.value = "";
         fileInput.click();
     });
@@ -141,7 +140,6 @@
         if (carriesFiles(event)) {
             event.preventDefault();
             event.dataTransfer.dropEffect = "copy";
-            prepareGamesReading();
         }
     });
     document.addEventListener("drop", function (event) {
