@@ -1,6 +1,7 @@
 // The page in figures: its transfer size (gzipped, as a static host serves
 // it), the time until it answers a first press against the same page without
-// the module, and one press's time in the page against the native build, in
+// the module (and with an empty module), served from this machine and with a
+// network's round trip before each answer, and one press's time in the page against the native build, in
 // the browser engine that VELMORA_BROWSER names (chromium, the default,
 // firefox or webkit; see tests/web/browser.mjs; webkit under xvfb-run).
 //   VELMORA_BROWSER=firefox node bench/web_page_bench.mjs [PAGE_BUILD [NATIVE_EVALUATION_BENCH]]
@@ -75,39 +76,78 @@ function siteThatPresses() {
 const withModule = siteThatPresses();
 // The same site with the module taken out: the page's script answers from a
 // stand-in engine, and the module's two files are empty.
+const standInEngine = (loading) => `var createEngine = function (options) {
+    return ${loading}.then(function () {
+        return { press: function (fields) {
+            return { fields: fields, results: ["You've won 70% of your games."], message: null };
+        } };
+    });
+};`;
 const withoutModule = siteThatPresses();
 writeFileSync(path.join(withoutModule, "velmora_module.js"), "");
 writeFileSync(path.join(withoutModule, "velmora_module.wasm"), "");
-writeFileSync(path.join(withoutModule, "engine.js"), `var createEngine = function () {
-    return Promise.resolve({ press: function (fields) {
-        return { fields: fields, results: ["You've won 70% of your games."], message: null };
-    } });
-};`);
+writeFileSync(path.join(withoutModule, "engine.js"), standInEngine("Promise.resolve()"));
+// The same again, but the stand-in answers once it has instantiated an empty
+// module: one function and the real module's 16 MiB of memory, 44 bytes. What
+// any WebAssembly costs the first answer, whatever the module holds.
+const emptyModule = siteThatPresses();
+writeFileSync(path.join(emptyModule, "velmora_module.js"), "");
+writeFileSync(path.join(emptyModule, "velmora_module.wasm"), Buffer.from([
+    0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, // magic and version
+    0x01, 0x05, 0x01, 0x60, 0x00, 0x01, 0x7f, // type: () -> i32
+    0x03, 0x02, 0x01, 0x00, // one function of that type
+    0x05, 0x04, 0x01, 0x00, 0x80, 0x02, // memory: 256 pages of 64 KiB
+    0x07, 0x09, 0x02, 0x01, 0x6d, 0x02, 0x00, 0x01, 0x66, 0x00, 0x00, // exports "m" and "f"
+    0x0a, 0x06, 0x01, 0x04, 0x00, 0x41, 0x2a, 0x0b, // f returns 42
+]));
+writeFileSync(path.join(emptyModule, "engine.js"), standInEngine("WebAssembly.instantiate(options.wasmBinary)"));
 
-// No service worker, so that every visit loads from the server.
-const noWorker = { refuse: ["/service-worker.js"] };
+// Every visit is a first visit: from a server of its own on a new port, a new
+// origin that the browser has cached nothing for (WebKit keeps the files of
+// one origin between pages, whatever the server says), and with no service
+// worker. Each copy is visited both straight from this machine and with every
+// answer held back for a network's round trip, as a visitor's browser would
+// wait for it.
+const roundTrip = 40;
+const copies = { site: withModule, without: withoutModule, empty: emptyModule };
+const delays = { local: 0, network: roundTrip };
 const browser = await launchBrowser();
-const withModuleServer = await serveFolder(withModule, 0, noWorker);
-const withoutModuleServer = await serveFolder(withoutModule, 0, noWorker);
 const singleFile = !engine.cannot("init script");
 if (singleFile) browser.addInitScript(pressAsSoonAsParsed);
+// Each visit in a page of its own, closed after it: pages left open slow the
+// later visits down and so the page without the module most, which waits for
+// nothing else.
 async function answerTime(url) {
     const page = await browser.newPage();
     await page.goto(url);
     await page.waitForFunction(() => window.answeredAt !== undefined);
-    return page.evaluate(() => window.answeredAt);
+    const answeredAt = await page.evaluate(() => window.answeredAt);
+    await page.close();
+    return answeredAt;
 }
-const times = { site: [], without: [], single: [] };
+async function firstVisitAnswer(folder, delay) {
+    const server = await serveFolder(folder, 0, { refuse: ["/service-worker.js"], delay });
+    try {
+        return await answerTime(server.url);
+    } finally {
+        await server.close();
+    }
+}
+const times = { local: { site: [], without: [], empty: [] }, network: { site: [], without: [], empty: [] }, single: [] };
 for (let run = 0; run < runs; ++run) {
-    times.site.push(await answerTime(withModuleServer.url));
-    times.without.push(await answerTime(withoutModuleServer.url));
+    for (const where of ["local", "network"])
+        for (const name of Object.keys(copies)) times[where][name].push(await firstVisitAnswer(copies[name], delays[where]));
     if (singleFile) times.single.push(await answerTime(singleFileUrl));
 }
 const ms = (value) => `${value.toFixed(1)} ms`;
+const ratio = (where, name) => (median(times[where][name]) / median(times[where].without)).toFixed(2);
 console.log(`\nFirst press answered, from the start of the navigation (median of ${runs}):`);
-console.log(`  the site on localhost               ${ms(median(times.site))}`);
-console.log(`  the same site without the module    ${ms(median(times.without))}`);
-console.log(`  ratio                               ${(median(times.site) / median(times.without)).toFixed(2)}`);
+for (const [where, heading] of [["local", "on localhost"], ["network", `with ${roundTrip} ms to each answer`]]) {
+    console.log(`  the site ${heading}:`);
+    console.log(`    the site                          ${ms(median(times[where].site))}, ratio ${ratio(where, "site")}`);
+    console.log(`    without the module                ${ms(median(times[where].without))}`);
+    console.log(`    with an empty module instead      ${ms(median(times[where].empty))}, ratio ${ratio(where, "empty")}`);
+}
 console.log(`  velmora.html from file://           ${singleFile ? ms(median(times.single)) : engine.cannot("init script")}`);
 
 // ---- One press in the page ----
@@ -115,8 +155,9 @@ console.log(`  velmora.html from file://           ${singleFile ? ms(median(time
 // five rounds of 20,000), and the whole
 // press through the button: reading the fields, the press, writing the fields
 // and the results (without the browser's layout and painting, which follow).
+const server = await serveFolder(withModule, 0, { refuse: ["/service-worker.js"] });
 const page = await browser.newPage();
-await page.goto(withModuleServer.url);
+await page.goto(server.url);
 await page.waitForFunction(() => document.documentElement.getAttribute("data-module") === "ready");
 const inPage = await page.evaluate(async () => {
     const bytes = new Uint8Array(await (await fetch("velmora_module.wasm")).arrayBuffer());
@@ -170,7 +211,5 @@ if (nativeBench) {
 }
 
 await browser.close();
-await withModuleServer.close();
-await withoutModuleServer.close();
-rmSync(withModule, { recursive: true, force: true });
-rmSync(withoutModule, { recursive: true, force: true });
+await server.close();
+for (const folder of Object.values(copies)) rmSync(folder, { recursive: true, force: true });

@@ -126,6 +126,20 @@ describe("the site", () => {
         assert.match(style, /new version/);
     });
 
+    test("fetches its module once on a first visit, the preload's response taken", async () => {
+        // A server of its own, a new origin that nothing is cached for, and
+        // without the service worker, which fetches every file once more (the
+        // browser's complaint that it is missing is no problem here).
+        const first = await serveFolder(folder, 0, { refuse: ["/service-worker.js"] });
+        try {
+            const { page } = await openPage(browser, first.url);
+            assert.equal(await page.getAttribute("html", "data-module"), "ready");
+            assert.deepEqual(first.served.filter((name) => name === "/velmora_module.wasm"), ["/velmora_module.wasm"]);
+        } finally {
+            await first.close();
+        }
+    });
+
     test("a module that cannot load is said so in the page", async () => {
         const refusing = await serveFolder(folder, 0, { refuse: ["/velmora_module.wasm"] });
         const other = await launchBrowser();

@@ -11,8 +11,9 @@ const contentTypes = {
 };
 
 // port: a port to listen on again, or a free one; refuse: paths answered
-// "not found" as if they were missing (a file that cannot load).
-export async function serveFolder(folder, port = 0, { refuse = [] } = {}) {
+// "not found" as if they were missing (a file that cannot load); delay: ms
+// each answer waits, as over a network rather than on this machine.
+export async function serveFolder(folder, port = 0, { refuse = [], delay = 0 } = {}) {
     const served = [];
     const server = createServer(async (request, response) => {
         const url = new URL(request.url, "http://localhost");
@@ -24,6 +25,7 @@ export async function serveFolder(folder, port = 0, { refuse = [] } = {}) {
             if (!file.startsWith(folder + path.sep)) throw new Error("outside the folder");
             if (refuse.includes(url.pathname)) throw new Error("refused");
             const body = await readFile(file);
+            if (delay > 0) await new Promise((resolve) => setTimeout(resolve, delay));
             response.writeHead(200, { "Content-Type": contentTypes[path.extname(file)] ?? "application/octet-stream" });
             response.end(body);
         } catch {

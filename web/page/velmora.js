@@ -60,7 +60,13 @@
     });
 
     // The form of the page that carries the module's bytes inside itself has
-    // them in a data element; the site fetches them from beside the page.
+    // them in a data element; the site fetches them from beside the page. The
+    // page's head preloads the module, and the request here is made as the
+    // preload's is, a plain same-origin one with its cookies, so that the
+    // browser hands over the preloaded response instead of fetching the
+    // module again: WebKit does so only when the two requests carry the same
+    // headers, and a CORS request would carry an Origin header that the
+    // preload has not.
     function moduleBytes() {
         var embedded = document.getElementById("velmora-wasm");
         if (embedded) {
@@ -71,7 +77,7 @@
             }
             return Promise.resolve(bytes);
         }
-        return fetch("velmora_module.wasm").then(function (response) {
+        return fetch("velmora_module.wasm", { mode: "no-cors", credentials: "include" }).then(function (response) {
             if (!response.ok) {
                 throw new Error("velmora_module.wasm: " + response.status);
             }

@@ -146,7 +146,7 @@ const single = fill(indexTemplate, [
      `<link rel="icon" href="${embedded("velmora-32.png")}" sizes="32x32">`],
     ['<link rel="apple-touch-icon" href="velmora-256.png">\n', ""],
     ['<link rel="manifest" href="manifest.webmanifest">\n', ""],
-    ['<link rel="preload" href="velmora_module.wasm" as="fetch" crossorigin>\n', ""],
+    ['<link rel="preload" href="velmora_module.wasm" as="fetch">\n', ""],
     ['<link rel="stylesheet" href="velmora.css">', `<style>${style}</style>`],
     ['<script src="velmora_module.js" defer></script>\n<script src="engine.js" defer></script>\n' +
      '<script src="velmora.js" defer></script>\n<script src="games.js" defer></script>\n' +
