@@ -2,10 +2,12 @@
 // from disk and the site served on localhost. Both forms run the same script
 // against the same module, so every case runs on each.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { engine, fieldValues, initialLines, launchBrowser, openPage, pageForm, pageForms, press, resultLines, settle,
-         typicalLines, typicalPress } from "./browser.mjs";
+         siteDir, typicalLines, typicalPress } from "./browser.mjs";
 
 const invalidValues = "Please enter valid values!";
 
@@ -195,19 +197,25 @@ for (const formName of pageForms) {
             const { page } = await open();
             // The service worker's first fetch of the site's files over first.
             if (formName === "site") await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-            const requests = () => page.evaluate(() => [location.href, ...performance.getEntriesByType("resource")
-                .map((entry) => entry.name)]);
+            // The browser fetches the icons the site's manifest names when it
+            // sees fit (Chromium for the app it could install, at times only
+            // after the page has loaded), and checks the service worker's
+            // script for a new version (Firefox a while after a visit): those
+            // requests are the browser's rather than the page's, and may follow.
+            const browserOwn = formName === "site"
+                ? ["/service-worker.js", ...JSON.parse(readFileSync(path.join(siteDir, "manifest.webmanifest"), "utf8"))
+                    .icons.map((icon) => `/${icon.src}`)]
+                : [];
+            const pagesOwn = (urls) => urls.filter((url) => !browserOwn.includes(new URL(url, "http://localhost").pathname));
+            const requests = async () => pagesOwn(await page.evaluate(() => [location.href,
+                ...performance.getEntriesByType("resource").map((entry) => entry.name)]));
             const loaded = await requests();
             const served = form.server?.served.length;
             await press(page, typicalPress);
             await press(page, ["20", "twelve", "4", "1800"]);
             await page.keyboard.press("Escape");
             assert.deepEqual(await requests(), loaded);
-            // The browser checks the service worker's script for a new version
-            // when it sees fit (Firefox a while after a visit): the only request
-            // that may follow, and the browser's rather than the page's.
-            assert.deepEqual(form.server?.served.slice(served).filter((name) => name !== "/service-worker.js"),
-                             form.server && []);
+            assert.deepEqual(form.server && pagesOwn(form.server.served.slice(served)), form.server && []);
             const origin = new URL(form.url).origin;
             for (const request of loaded) {
                 const requested = new URL(request);
