@@ -1,9 +1,10 @@
 // The page in figures: its transfer size (gzipped, as a static host serves
 // it), the time until it answers a first press against the same page without
 // the module (and with an empty module), served from this machine and with a
-// network's round trip before each answer, and one press's time in the page against the native build, in
-// the browser engine that VELMORA_BROWSER names (chromium, the default,
-// firefox or webkit; see tests/web/browser.mjs; webkit under xvfb-run).
+// network's round trip before each answer, and one press's time in the page
+// against the native build, in the browser engine that VELMORA_BROWSER names
+// (chromium, the default, firefox or webkit; see tests/web/browser.mjs;
+// webkit under xvfb-run).
 //   VELMORA_BROWSER=firefox node bench/web_page_bench.mjs [PAGE_BUILD [NATIVE_EVALUATION_BENCH]]
 // PAGE_BUILD defaults to build-web/page; NATIVE_EVALUATION_BENCH is the native
 // build's evaluation_bench, whose TypicalPress the page's press is set against.
@@ -133,10 +134,13 @@ async function firstVisitAnswer(folder, delay) {
         await server.close();
     }
 }
-const times = { local: { site: [], without: [], empty: [] }, network: { site: [], without: [], empty: [] }, single: [] };
+const times = { local: { site: [], without: [], empty: [] }, network: { site: [], without: [], empty: [] },
+                single: [] };
 for (let run = 0; run < runs; ++run) {
-    for (const where of ["local", "network"])
-        for (const name of Object.keys(copies)) times[where][name].push(await firstVisitAnswer(copies[name], delays[where]));
+    for (const where of ["local", "network"]) {
+        for (const name of Object.keys(copies))
+            times[where][name].push(await firstVisitAnswer(copies[name], delays[where]));
+    }
     if (singleFile) times.single.push(await answerTime(singleFileUrl));
 }
 const ms = (value) => `${value.toFixed(1)} ms`;

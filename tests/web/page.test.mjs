@@ -206,7 +206,8 @@ for (const formName of pageForms) {
                 ? ["/service-worker.js", ...JSON.parse(readFileSync(path.join(siteDir, "manifest.webmanifest"), "utf8"))
                     .icons.map((icon) => `/${icon.src}`)]
                 : [];
-            const pagesOwn = (urls) => urls.filter((url) => !browserOwn.includes(new URL(url, "http://localhost").pathname));
+            const pagesOwn = (urls) =>
+                urls.filter((url) => !browserOwn.includes(new URL(url, "http://localhost").pathname));
             const requests = async () => pagesOwn(await page.evaluate(() => [location.href,
                 ...performance.getEntriesByType("resource").map((entry) => entry.name)]));
             const loaded = await requests();

@@ -65,8 +65,8 @@
     // preload's is, a plain same-origin one with its cookies, so that the
     // browser hands over the preloaded response instead of fetching the
     // module again: WebKit does so only when the two requests carry the same
-    // headers, and a CORS request would carry an Origin header that the
-    // preload has not.
+    // headers, and a CORS preload sends an Origin header that a same-origin
+    // fetch does not.
     function moduleBytes() {
         var embedded = document.getElementById("velmora-wasm");
         if (embedded) {
