@@ -1,7 +1,10 @@
 // The games reader on any bytes at all: it never crashes, never reads out of
 // bounds and never overflows, and its tally adds up. The input is read whole,
 // and again in two pieces cut where its first byte says: both reads agree.
+// Where it holds no CR, it is read once more with every LF a lone CR, as old
+// Macintosh programs end lines: that too agrees.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -69,6 +72,22 @@ bool sameTally(const PlayerTally& a, const PlayerTally& b) {
            a.opponentRatingSum == b.opponentRatingSum;
 }
 
+void requireSame(const Outcome& whole, const Outcome& other, const char* how) {
+    require(whole.index() == other.index(), how, "both succeed or fail");
+    if (const auto* problem = std::get_if<ReadProblem>(&whole)) {
+        require(*problem == std::get<ReadProblem>(other), how, "the same problem");
+        return;
+    }
+    const Collection& a = std::get<Collection>(whole);
+    const Collection& b = std::get<Collection>(other);
+    require(a.games == b.games && a.players.size() == b.players.size() &&
+                a.playerInEveryGame == b.playerInEveryGame && a.matchKeys == b.matchKeys,
+            how, "the same collection");
+    for (std::size_t i = 0; i < a.players.size(); ++i)
+        require(sameTally(a.players[i], b.players[i]), how,
+                describe(a.players[i]) + " / " + describe(b.players[i]));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -78,20 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t cut = bytes.empty() ? 0 : data[0] % (bytes.size() + 1);
 
     const Outcome whole = readInPieces(bytes, bytes.size());
-    const Outcome pieces = readInPieces(bytes, cut);
-    require(whole.index() == pieces.index(), "read whole and in pieces, both succeed or fail");
-    if (const auto* problem = std::get_if<ReadProblem>(&whole)) {
-        require(*problem == std::get<ReadProblem>(pieces), "the same problem either way");
-        return 0;
+    if (const auto* collection = std::get_if<Collection>(&whole))
+        checkCollection(*collection);
+    requireSame(whole, readInPieces(bytes, cut), "read whole and in pieces");
+    if (bytes.find('\r') == std::string_view::npos) {
+        std::string carriageReturns(bytes);
+        std::replace(carriageReturns.begin(), carriageReturns.end(), '\n', '\r');
+        requireSame(whole, readInPieces(carriageReturns, cut), "lines ended by LF or by CR");
     }
-    const Collection& a = std::get<Collection>(whole);
-    const Collection& b = std::get<Collection>(pieces);
-    checkCollection(a);
-    require(a.games == b.games && a.players.size() == b.players.size() &&
-                a.playerInEveryGame == b.playerInEveryGame && a.readAsLatin1 == b.readAsLatin1,
-            "the same collection either way");
-    for (std::size_t i = 0; i < a.players.size(); ++i)
-        require(sameTally(a.players[i], b.players[i]), "the same tally either way",
-                describe(a.players[i]) + " / " + describe(b.players[i]));
     return 0;
 }

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "pgn/unicode_text.h"
-
 namespace velmora::pgn {
 namespace {
 
@@ -26,22 +24,21 @@ static_assert(std::is_sorted(std::begin(foldings), std::end(foldings),
 
 } // namespace
 
-void appendFolded(std::string& out, char32_t codePoint) {
+void appendFolded(std::u32string& out, char32_t codePoint) {
     if (codePoint < 0x80) {
-        out.push_back(
-            static_cast<char>(codePoint >= 'A' && codePoint <= 'Z' ? codePoint + 0x20 : codePoint));
+        out.push_back(codePoint >= 'A' && codePoint <= 'Z' ? codePoint + 0x20 : codePoint);
         return;
     }
     const auto found =
         std::lower_bound(std::begin(foldings), std::end(foldings), codePoint,
                          [](const Folding& folding, char32_t c) { return folding.from < c; });
     if (found == std::end(foldings) || found->from != codePoint) {
-        appendUtf8(out, codePoint);
+        out.push_back(codePoint);
         return;
     }
     for (const char32_t c : found->to)
         if (c != 0)
-            appendUtf8(out, c);
+            out.push_back(c);
 }
 
 } // namespace velmora::pgn

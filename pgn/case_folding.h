@@ -4,11 +4,10 @@
 // the case of their letters ("MÜLLER", "Müller", "STRASSE", "Straße") are equal.
 
 #include <string>
-#include <string_view>
 
 namespace velmora::pgn {
 
-// Appends the folded form of one code point (one to three code points) as UTF-8.
-void appendFolded(std::string& out, char32_t codePoint);
+// Appends the folded form of one code point: one to three code points.
+void appendFolded(std::u32string& out, char32_t codePoint);
 
 } // namespace velmora::pgn

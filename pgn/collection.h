@@ -4,8 +4,9 @@
 // read a collection of games through this header only.
 //
 // A collection is read in chunks of any size, so that a file of hundreds of
-// megabytes is read in memory that does not grow with it: only the tally per
-// player grows.
+// megabytes streams through: what grows is the table of players, a tally, a
+// name and its comparison form for each distinct player (about 200 bytes for
+// a name of twenty letters), not the games.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,8 @@ namespace velmora::pgn {
 
 // One player's games in a collection, as counted for the rating estimate.
 struct PlayerTally {
-    // The name as the file first writes it (blanks trimmed and collapsed), in UTF-8.
+    // The name as the file first writes it (blanks trimmed and collapsed), in
+    // UTF-8; a name that is not UTF-8 is read as Windows-1252.
     std::string name;
     // Every game that names the player, counted or left out.
     std::uint64_t games = 0;
@@ -55,8 +57,13 @@ struct Collection {
     // The index in players of the one name that plays in every game, if
     // exactly one does: that player needs no choosing.
     std::optional<std::size_t> playerInEveryGame;
-    // The file was not valid UTF-8 and was read as Latin-1.
-    bool readAsLatin1 = false;
+    // Every listed player's name in the form typed text is matched against,
+    // in the players' order, each ended by a line feed (which no such form
+    // holds), so that the chooser's filter searches them all at once and
+    // folds only what was typed; and where each one starts, the buffer's end
+    // last.
+    std::string matchKeys;
+    std::vector<std::size_t> matchKeyStarts{0};
 };
 
 // Why a collection gives nothing to count.
@@ -99,7 +106,8 @@ private:
 Collection readCollection(std::string_view bytes);
 
 // The indices in collection.players of the names that contain the typed text,
-// compared as names are (blanks collapsed, case ignored), in the list's order.
+// compared as names are (blanks collapsed, case ignored, composed and
+// decomposed letters alike), in the list's order.
 std::vector<std::size_t> playersMatching(const Collection& collection, std::string_view typed);
 
 // The four fields' texts for a player: games, won, drawn and the opponents' rating.

@@ -1,4 +1,5 @@
-#include <cstring>
+#include <cstdint>
+#include <numeric>
 #include <string_view>
 
 #include "pgn/collection.h"
@@ -11,6 +12,8 @@ namespace velmora::pgn {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+// How far into a file a NUL byte shows that it is binary.
+constexpr std::uint64_t binaryStartLength = 512;
 constexpr std::string_view blanks = " \t\r\n\f\v";
 
 const char* describe(ReadProblem problem) {
@@ -44,7 +47,8 @@ std::uint64_t PlayerTally::opponentRating() const {
 struct CollectionReader::State {
     PlayerTallies tallies;
     GameScanner scanner{[this](const GameTags& game) { tallies.add(game); }};
-    Utf8Check utf8;
+    // The bytes read so far.
+    std::uint64_t offset = 0;
     // The file's first bytes while they may still be a byte order mark.
     std::string start;
     bool startDone = false;
@@ -61,11 +65,16 @@ CollectionReader::CollectionReader() : state(std::make_unique<State>()) {}
 CollectionReader::~CollectionReader() = default;
 
 void CollectionReader::read(std::string_view chunk) {
-    // No text file holds a NUL byte; pictures, archives, UTF-16 text and
-    // random bytes do, and are turned away at once.
-    if (!chunk.empty() && std::memchr(chunk.data(), 0, chunk.size()) != nullptr)
-        throw ReadError(ReadProblem::NotPgn);
-    state->utf8.feed(chunk);
+    // A file with a NUL byte near its start is no text: pictures, archives
+    // and UTF-16 text are turned away at once. Further on a NUL is a stray
+    // (the padding some programs leave at a collection's end), and the
+    // scanner reads it as a blank.
+    if (state->offset < binaryStartLength) {
+        const std::string_view start = chunk.substr(0, binaryStartLength - state->offset);
+        if (start.find('\0') != std::string_view::npos)
+            throw ReadError(ReadProblem::NotPgn);
+    }
+    state->offset += chunk.size();
     if (!state->startDone) {
         const std::size_t taken =
             std::min(chunk.size(), byteOrderMark.size() - state->start.size());
@@ -87,7 +96,7 @@ Collection CollectionReader::finish() {
     state->scanner.finish();
     if (!state->sawText)
         throw ReadError(ReadProblem::Empty);
-    return state->tallies.finish(!state->utf8.wellFormed());
+    return state->tallies.finish();
 }
 
 Collection readCollection(std::string_view bytes) {
@@ -97,14 +106,24 @@ Collection readCollection(std::string_view bytes) {
 }
 
 std::vector<std::size_t> playersMatching(const Collection& collection, std::string_view typed) {
-    Utf8Check check;
-    check.feed(typed);
-    const std::string wanted =
-        comparisonKey(check.wellFormed() ? std::string(typed) : latin1ToUtf8(typed));
+    const std::string wanted = comparisonKey(asUtf8(typed));
     std::vector<std::size_t> matching;
-    for (std::size_t i = 0; i < collection.players.size(); ++i)
-        if (comparisonKey(collection.players[i].name).find(wanted) != std::string::npos)
-            matching.push_back(i);
+    if (wanted.empty()) {
+        matching.resize(collection.players.size());
+        std::iota(matching.begin(), matching.end(), std::size_t{0});
+        return matching;
+    }
+    // One search through every name: each hit names the player whose form
+    // holds it, and the search goes on from the next player's.
+    const std::string_view keys = collection.matchKeys;
+    const std::vector<std::size_t>& starts = collection.matchKeyStarts;
+    std::size_t player = 0;
+    for (std::size_t hit = keys.find(wanted); hit != std::string_view::npos;
+         hit = keys.find(wanted, starts[player + 1])) {
+        while (starts[player + 1] <= hit)
+            ++player;
+        matching.push_back(player);
+    }
     return matching;
 }
 

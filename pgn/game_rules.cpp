@@ -47,19 +47,50 @@ bool isStandardRules(std::string_view variant) {
            name == "fischerandom" || name == "fischerrandom" || name == "fischerrandomchess";
 }
 
-// The standard's "abandoned" and "unterminated", and the sentences some
-// servers write instead ("Game abandoned", "White wins - game abandoned").
-// A loss on time ("time forfeit") is played out: its result stands.
+// Lower-case ASCII with blanks trimmed and collapsed: "Game  Abandoned " and
+// "game abandoned" are one phrase.
+std::string phraseOf(std::string_view text) {
+    std::string out;
+    bool blankPending = false;
+    for (const char c : trimmed(text)) {
+        if (c == ' ' || c == '\t') {
+            blankPending = true;
+            continue;
+        }
+        if (blankPending)
+            out.push_back(' ');
+        blankPending = false;
+        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    return out;
+}
+
+// The standard's "abandoned" and "unterminated" as the whole value, and the
+// phrases servers write for an abandoned game ("Game abandoned", "Ben won -
+// game abandoned"). Every other text is played out, whatever words its names
+// hold: "Abandonato won by resignation" counts, and so does a loss on time
+// ("time forfeit").
 bool wasPlayedOut(std::string_view termination) {
-    const std::string words = simplified(termination);
-    return words.find("abandon") == std::string::npos && words != "unterminated";
+    constexpr std::string_view abandonedSuffix = "- game abandoned";
+    const std::string phrase = phraseOf(termination);
+    if (phrase == "abandoned" || phrase == "unterminated" || phrase == "game abandoned")
+        return false;
+    return !phrase.ends_with(abandonedSuffix);
+}
+
+// The four results the standard allows a Result tag; anything else ("?",
+// "", "½-½") says nothing, and the movetext's marker speaks instead.
+bool isResult(std::string_view text) {
+    text = trimmed(text);
+    return text == "1-0" || text == "0-1" || text == "1/2-1/2" || text == "*";
 }
 
 } // namespace
 
 Judgement judge(const GameTags& game) {
-    // The Result tag speaks for the game; the movetext's marker where it has none.
-    const Outcome outcome = outcomeOf(game.result.empty() ? game.marker : game.result);
+    // The Result tag speaks for the game; the movetext's marker where the tag
+    // holds no result.
+    const Outcome outcome = outcomeOf(isResult(game.result) ? game.result : game.marker);
     if (!isStandardRules(game.variant))
         return {Standing::OtherVariant, outcome};
     if (outcome == Outcome::Unfinished)

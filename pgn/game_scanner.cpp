@@ -12,8 +12,15 @@ namespace {
 constexpr std::size_t maximumTagNameLength = 32;
 constexpr std::size_t maximumTagValueLength = 1024;
 
+// A stray NUL (padding at a collection's end) is read as a blank.
 bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\0';
+}
+
+// A line ends with LF, with CR LF, or with a lone CR, as old Macintosh
+// programs write it; the LF of a CR LF is skipped where it follows.
+bool isLineEnd(char c) {
+    return c == '\n' || c == '\r';
 }
 
 bool isTagNameCharacter(char c) {
@@ -28,6 +35,7 @@ constexpr std::array<bool, 256> tokenBytes = [] {
         table[byte] = true;
     for (const unsigned char special : std::string_view(" \t\r\v\f\n%[{;()"))
         table[special] = false;
+    table[0] = false;
     return table;
 }();
 
@@ -58,6 +66,13 @@ void GameScanner::feed(std::string_view bytes) {
     const char* position = bytes.data();
     const char* const end = position + bytes.size();
     while (position < end) {
+        if (afterCarriageReturn) {
+            afterCarriageReturn = false;
+            if (*position == '\n' && state != State::BraceComment) {
+                ++position;
+                continue;
+            }
+        }
         // Comments are skipped whole, at the speed of the library's search.
         if (state == State::BraceComment) {
             const auto* close = static_cast<const char*>(
@@ -70,19 +85,19 @@ void GameScanner::feed(std::string_view bytes) {
             continue;
         }
         if (state == State::RestOfLine) {
-            const auto* newline = static_cast<const char*>(
-                std::memchr(position, '\n', static_cast<std::size_t>(end - position)));
-            if (newline == nullptr)
+            const char* const lineEnd = std::find_if(position, end, isLineEnd);
+            if (lineEnd == end)
                 return;
             state = State::Movetext;
-            position = newline; // the newline itself ends the line below
+            position = lineEnd; // the line end itself is read below
             continue;
         }
         // The bytes of a value up to its next quote, backslash or line end
         // are taken at once, and kept only for the tags the tally reads.
         if (state == State::TagValue) {
             const char* stop = position;
-            while (stop < end && *stop != '"' && *stop != '\\' && *stop != '\n')
+            while (stop < end && *stop != '"' && *stop != '\\' && !isLineEnd(*stop) &&
+                   *stop != '\0')
                 ++stop;
             if (tagField != nullptr)
                 appendToValue(
@@ -153,7 +168,8 @@ void GameScanner::finish() {
 }
 
 void GameScanner::movetextByte(char c) {
-    if (c == '\n') {
+    if (isLineEnd(c)) {
+        afterCarriageReturn = c == '\r';
         endToken();
         if (lineBlank && game.hasTags && !inMoves)
             tagSectionClosed = true;
@@ -247,12 +263,13 @@ void GameScanner::tagByte(char c) {
             blanksAfterQuote = 0;
             return;
         }
-        if (c == '\n')
+        if (isLineEnd(c))
             break;
-        appendToValue(std::string_view(&c, 1));
+        if (c != '\0')
+            appendToValue(std::string_view(&c, 1));
         return;
     case State::TagEscape:
-        if (c == '\n')
+        if (isLineEnd(c))
             break;
         if (c != '"' && c != '\\')
             appendToValue("\\");
@@ -265,11 +282,11 @@ void GameScanner::tagByte(char c) {
             state = State::Movetext;
             return;
         }
-        if (c == ' ' || c == '\t' || c == '\r') {
+        if (c == ' ' || c == '\t') {
             ++blanksAfterQuote;
             return;
         }
-        if (c == '\n') {
+        if (isLineEnd(c)) {
             // A tag that lacks its closing bracket still ends with its line.
             endTag();
             state = State::Movetext;

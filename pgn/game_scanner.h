@@ -67,9 +67,11 @@ private:
     // that a repeated one starts the next game.
     unsigned seenTags = 0;
 
-    // The line so far: at its start, and whether it holds only blanks.
+    // The line so far: at its start, and whether it holds only blanks; and
+    // whether the last line ended with a CR, whose LF is then skipped.
     bool atLineStart = true;
     bool lineBlank = true;
+    bool afterCarriageReturn = false;
 
     // The movetext token being read (only short ones can be markers), and the
     // depth of variations.

@@ -1,5 +1,8 @@
 #include "pgn/name_key.h"
 
+#include <algorithm>
+
+#include "pgn/canonical_decomposition.h"
 #include "pgn/case_folding.h"
 #include "pgn/unicode_text.h"
 
@@ -42,20 +45,55 @@ std::string collapseBlanks(std::string_view name) {
 }
 
 std::string comparisonKey(std::string_view utf8Name) {
-    std::string key;
-    key.reserve(utf8Name.size());
+    // Most names are ASCII, where folding is lower case and nothing decomposes.
+    if (std::all_of(utf8Name.begin(), utf8Name.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string key;
+        key.reserve(utf8Name.size());
+        bool blankPending = false;
+        for (const char c : utf8Name) {
+            if (isSpace(static_cast<unsigned char>(c))) {
+                blankPending = !key.empty();
+                continue;
+            }
+            if (blankPending)
+                key.push_back(' ');
+            blankPending = false;
+            key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        }
+        return key;
+    }
+
+    // Unicode's canonical caseless form: decomposed, folded, and decomposed
+    // again (folding "Å" gives "å", which decomposes), the marks in canonical
+    // order. "Müller" composed and decomposed, and "MÜLLER", are one key.
+    std::u32string points;
+    std::u32string decomposed;
+    std::u32string folded;
     bool blankPending = false;
     for (Utf8Decoder decoder(utf8Name); !decoder.done();) {
         const char32_t c = decoder.next();
         if (isSpace(c)) {
-            blankPending = !key.empty();
+            blankPending = !points.empty();
             continue;
         }
         if (blankPending)
-            key.push_back(' ');
+            points.push_back(' ');
         blankPending = false;
-        appendFolded(key, c);
+        decomposed.clear();
+        appendDecomposed(decomposed, c);
+        for (const char32_t d : decomposed) {
+            folded.clear();
+            appendFolded(folded, d);
+            for (const char32_t f : folded)
+                appendDecomposed(points, f);
+        }
     }
+    orderCombiningMarks(points);
+    std::string key;
+    key.reserve(points.size() + points.size() / 2);
+    for (const char32_t c : points)
+        appendUtf8(key, c);
     return key;
 }
 

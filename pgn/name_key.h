@@ -1,7 +1,7 @@
 #pragma once
 
-// How players' names are compared: "  Müller,   Jürgen " and "MÜLLER, JÜRGEN"
-// name the same player.
+// How players' names are compared: "  Müller,   Jürgen ", "MÜLLER, JÜRGEN"
+// and "Mu\u0308ller, Ju\u0308rgen" name the same player.
 
 #include <string>
 #include <string_view>
@@ -13,8 +13,9 @@ namespace velmora::pgn {
 std::string collapseBlanks(std::string_view name);
 
 // The form two names are compared in: well-formed UTF-8 with its blanks,
-// Unicode's spaces among them, trimmed and collapsed, and every letter case
-// folded.
+// Unicode's spaces among them, trimmed and collapsed, every letter case
+// folded, and canonically decomposed, so that names written composed and
+// decomposed are equal.
 std::string comparisonKey(std::string_view utf8Name);
 
 } // namespace velmora::pgn

@@ -1,8 +1,9 @@
 #include "pgn/player_tallies.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
+#include <functional>
+#include <limits>
+#include <numeric>
 
 #include "pgn/game_rules.h"
 #include "pgn/name_key.h"
@@ -22,34 +23,82 @@ std::uint64_t checkedSum(std::uint64_t a, std::uint64_t b) {
     return a + b;
 }
 
-void addCounts(PlayerTally& into, const PlayerTally& from) {
-    for (auto field :
-         {&PlayerTally::games, &PlayerTally::played, &PlayerTally::won, &PlayerTally::drawn,
-          &PlayerTally::unfinished, &PlayerTally::notPlayedOut, &PlayerTally::otherVariant,
-          &PlayerTally::ratedOpponents, &PlayerTally::opponentRatingSum})
-        into.*field = checkedSum(into.*field, from.*field);
+// Moves the elements into the order given (element i becomes the one at
+// order[i]), following each cycle of the permutation, so that nothing is
+// held twice; order is used up.
+template <typename T, typename Index>
+void permute(std::vector<T>& elements, std::vector<Index>& order) {
+    const Index done = std::numeric_limits<Index>::max();
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == done)
+            continue;
+        T first = std::move(elements[start]);
+        std::size_t to = start;
+        for (;;) {
+            const std::size_t from = order[to];
+            order[to] = done;
+            if (from == start) {
+                elements[to] = std::move(first);
+                break;
+            }
+            elements[to] = std::move(elements[from]);
+            to = from;
+        }
+    }
 }
 
 } // namespace
 
-PlayerTally& PlayerTallies::tallyOf(const std::string& rawName) {
-    const auto [place, added] = indexByName.try_emplace(rawName, tallies.size());
-    if (added) {
-        tallies.emplace_back();
-        tallies.back().name = rawName;
-    }
-    return tallies[place->second];
+std::size_t PlayerTallies::KeyHash::operator()(std::string_view key) const {
+    return std::hash<std::string_view>{}(key);
+}
+
+std::size_t PlayerTallies::KeyHash::operator()(Index player) const {
+    return (*this)(tallies->keyOf(player));
+}
+
+bool PlayerTallies::KeyEqual::operator()(std::string_view key, Index player) const {
+    return key == tallies->keyOf(player);
+}
+
+bool PlayerTallies::KeyEqual::operator()(Index player, std::string_view key) const {
+    return key == tallies->keyOf(player);
+}
+
+PlayerTallies::PlayerTallies() : byKey(0, KeyHash{this}, KeyEqual{this}) {}
+
+std::string_view PlayerTallies::keyOf(Index player) const {
+    // Less the line feed that ends it.
+    return std::string_view(keys).substr(keyStarts[player],
+                                         keyStarts[player + 1] - keyStarts[player] - 1);
+}
+
+PlayerTally& PlayerTallies::tallyOf(std::string name, std::string_view key) {
+    if (const auto found = byKey.find(key); found != byKey.end())
+        return tallies[*found];
+    if (tallies.size() == std::numeric_limits<Index>::max())
+        throw ReadError(ReadProblem::TooLarge);
+    const auto player = static_cast<Index>(tallies.size());
+    tallies.emplace_back().name = std::move(name);
+    keys.append(key);
+    keys.push_back('\n');
+    keyStarts.push_back(keys.size());
+    byKey.insert(player);
+    return tallies.back();
 }
 
 void PlayerTallies::add(const GameTags& game) {
     ++games;
     if (game.hasTags)
         ++gamesWithTags;
-    const std::string white = collapseBlanks(game.white);
-    const std::string black = collapseBlanks(game.black);
+    std::string white = asUtf8(collapseBlanks(game.white));
+    std::string black = asUtf8(collapseBlanks(game.black));
     const bool whiteNamed = namesAPlayer(white);
-    // A game with the same name on both sides is that player's game once.
-    const bool blackNamed = namesAPlayer(black) && black != white;
+    const std::string whiteKey = whiteNamed ? comparisonKey(white) : std::string();
+    const std::string blackKey = namesAPlayer(black) ? comparisonKey(black) : std::string();
+    // A game with the same name on both sides, in any case or spacing, is
+    // that player's game once.
+    const bool blackNamed = namesAPlayer(black) && !(whiteNamed && blackKey == whiteKey);
     if (!whiteNamed && !blackNamed)
         return;
     ++gamesNamingPlayers;
@@ -82,55 +131,58 @@ void PlayerTallies::add(const GameTags& game) {
     };
     // Looked up one after the other: a new name may move the tallies.
     if (whiteNamed)
-        count(tallyOf(white), Outcome::WhiteWon, ratingOf(game.blackElo));
+        count(tallyOf(std::move(white), whiteKey), Outcome::WhiteWon, ratingOf(game.blackElo));
     if (blackNamed)
-        count(tallyOf(black), Outcome::BlackWon, ratingOf(game.whiteElo));
+        count(tallyOf(std::move(black), blackKey), Outcome::BlackWon, ratingOf(game.whiteElo));
 }
 
-Collection PlayerTallies::finish(bool latin1) const {
+Collection PlayerTallies::finish() {
     if (gamesWithTags == 0)
         throw ReadError(ReadProblem::NotPgn);
+    // Nothing more is looked up.
+    decltype(byKey)(0, KeyHash{this}, KeyEqual{this}).swap(byKey);
 
-    // Names that differ only in blanks and case are one player, under the
-    // name the file wrote first.
-    std::map<std::string, PlayerTally> byKey;
-    for (const PlayerTally& raw : tallies) {
-        std::string name = latin1 ? latin1ToUtf8(raw.name) : raw.name;
-        std::string key = comparisonKey(name);
-        const auto [place, added] = byKey.try_emplace(std::move(key));
-        if (added) {
-            place->second = raw;
-            place->second.name = std::move(name);
-        } else {
-            addCounts(place->second, raw);
+    // The players with a counted game, most first, then by comparison form;
+    // then the others, which are dropped.
+    std::vector<Index> order(tallies.size());
+    std::iota(order.begin(), order.end(), Index{0});
+    const auto listed = std::stable_partition(
+        order.begin(), order.end(), [this](Index player) { return tallies[player].played > 0; });
+    if (listed == order.begin())
+        throw ReadError(ReadProblem::NoFinishedGame);
+    std::sort(order.begin(), listed, [this](Index a, Index b) {
+        if (tallies[a].played != tallies[b].played)
+            return tallies[a].played > tallies[b].played;
+        return keyOf(a) < keyOf(b);
+    });
+    const auto count = static_cast<std::size_t>(listed - order.begin());
+
+    std::size_t inEveryGame = 0;
+    std::size_t everyGamePlayer = 0;
+    for (std::size_t i = 0; i < tallies.size(); ++i) {
+        if (tallies[order[i]].games == gamesNamingPlayers) {
+            ++inEveryGame;
+            everyGamePlayer = i;
         }
     }
 
     Collection collection;
     collection.games = games;
-    collection.readAsLatin1 = latin1;
-    std::vector<std::pair<const std::string*, const PlayerTally*>> counted;
-    std::size_t inEveryGame = 0;
-    const PlayerTally* everyGamePlayer = nullptr;
-    for (const auto& [key, player] : byKey) {
-        if (player.games == gamesNamingPlayers) {
-            ++inEveryGame;
-            everyGamePlayer = &player;
-        }
-        if (player.played > 0)
-            counted.emplace_back(&key, &player);
+    if (inEveryGame == 1 && everyGamePlayer < count)
+        collection.playerInEveryGame = everyGamePlayer;
+    collection.matchKeys.reserve(keyStarts[tallies.size()]);
+    collection.matchKeyStarts.reserve(count + 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        collection.matchKeys.append(keys, keyStarts[order[i]],
+                                    keyStarts[order[i] + 1] - keyStarts[order[i]]);
+        collection.matchKeyStarts.push_back(collection.matchKeys.size());
     }
-    if (counted.empty())
-        throw ReadError(ReadProblem::NoFinishedGame);
+    std::string().swap(keys);
+    std::vector<std::size_t>().swap(keyStarts);
 
-    std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) {
-        return std::tie(b.second->played, *a.first) < std::tie(a.second->played, *b.first);
-    });
-    for (const auto& [key, player] : counted) {
-        if (inEveryGame == 1 && player == everyGamePlayer)
-            collection.playerInEveryGame = collection.players.size();
-        collection.players.push_back(*player);
-    }
+    permute(tallies, order);
+    tallies.resize(count);
+    collection.players = std::move(tallies);
     return collection;
 }
 

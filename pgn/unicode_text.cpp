@@ -58,12 +58,30 @@ void Utf8Check::feed(std::string_view bytes) {
     }
 }
 
-std::string latin1ToUtf8(std::string_view bytes) {
+bool isUtf8(std::string_view bytes) {
+    Utf8Check check;
+    check.feed(bytes);
+    return check.wellFormed();
+}
+
+std::string windows1252ToUtf8(std::string_view bytes) {
+    // 0x80 to 0x9F; 0x81, 0x8D, 0x8F, 0x90 and 0x9D are unassigned.
+    constexpr char16_t upper[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
     std::string out;
-    out.reserve(bytes.size());
-    for (const char c : bytes)
-        appendUtf8(out, static_cast<unsigned char>(c));
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        appendUtf8(out, byte >= 0x80 && byte <= 0x9F ? upper[byte - 0x80] : char32_t(byte));
+    }
     return out;
+}
+
+std::string asUtf8(std::string_view bytes) {
+    return isUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
 }
 
 void appendUtf8(std::string& out, char32_t codePoint) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// UTF-8 as the reader meets it: checked piece by piece while a file streams
-// past, and names decoded once the whole file is known to be UTF-8 or not.
+// The encodings names come in: UTF-8, and where a name is not well-formed
+// UTF-8, Windows-1252, the superset of Latin-1 that Windows programs write.
 
 #include <string>
 #include <string_view>
@@ -27,8 +27,16 @@ private:
     unsigned char high = 0xBF;
 };
 
-// Latin-1 bytes as UTF-8: every byte is the code point of its value.
-std::string latin1ToUtf8(std::string_view bytes);
+// Whether the bytes are well-formed UTF-8.
+bool isUtf8(std::string_view bytes);
+
+// Windows-1252 bytes as UTF-8: 0x80 to 0x9F are its letters and signs (€, Š,
+// Ž, Œ, Ÿ, the quotes and dashes), the five it leaves open the control
+// characters of their value, and every other byte the code point of its value.
+std::string windows1252ToUtf8(std::string_view bytes);
+
+// The text as UTF-8: as it is where it is UTF-8, from Windows-1252 otherwise.
+std::string asUtf8(std::string_view bytes);
 
 // Appends one code point, as UTF-8.
 void appendUtf8(std::string& out, char32_t codePoint);

@@ -128,9 +128,9 @@ The GNU compiler's runtime libraries, GCC $(upstream_version "$(dpkg-query -W -f
            (GCC-runtime-library-exception-3.1.txt)
   Source: Debian source package $gcc_package $gcc_version
 
-The Unicode Character Database $(upstream_version "$unicode_version"), its case folding
-  Files: a table made from CaseFolding.txt, compiled into velmora.exe, with
-         which the names of players are compared
+The Unicode Character Database $(upstream_version "$unicode_version"), its case folding and decompositions
+  Files: tables made from CaseFolding.txt and UnicodeData.txt, compiled into
+         velmora.exe, with which the names of players are compared
   Licence and copyright holders: Unicode-copyright.txt (the Unicode data
            files' licence, as Debian's unicode-data package quotes it)
   Source: Debian source package $unicode_package $unicode_version

@@ -39,6 +39,8 @@ const ProblemCase problemCases[] = {
     {"only_blanks", " \r\n\t\n", ReadProblem::Empty},
     {"only_a_byte_order_mark", "\xEF\xBB\xBF\n", ReadProblem::Empty},
     {"a_picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), ReadProblem::NotPgn},
+    {"utf16_text", std::string("\xFF\xFE[\0W\0h\0i\0t\0e\0 \0\"\0A\0\"\0]\0", 24),
+     ReadProblem::NotPgn},
     {"random_bytes", randomBytes(4096), ReadProblem::NotPgn},
     {"a_megabyte_on_one_line", std::string(1 << 20, 'x'), ReadProblem::NotPgn},
     {"prose", "Dear club,\nthe next round * starts at 1-0 o'clock [sharp].\n", ReadProblem::NotPgn},
@@ -103,22 +105,23 @@ TEST(Collection, FilterIgnoresCaseAndBlanksBeyondAscii) {
     };
     EXPECT_EQ(names("MÜLLER"), std::vector<std::string>{"Müller, Jürgen"});
     EXPECT_EQ(names("strasse"), std::vector<std::string>{"Straße, Ida"});
+    EXPECT_EQ(names("Mu\u0308LLER"), std::vector<std::string>{"Müller, Jürgen"});
     EXPECT_EQ(names("ben   ek"), std::vector<std::string>{"Ben Ek"});
     EXPECT_EQ(names("").size(), 3u);
     EXPECT_TRUE(names("Zed").empty());
 }
 
-TEST(Collection, NotUtf8IsReadAsLatin1EvenWhenTheFaultComesLate) {
-    // The first name is pure ASCII, so only the end of the file shows that it
-    // is Latin-1: "Jos\xE9" is not UTF-8.
-    const Collection latin1 =
-        readCollection(game("Anna", "Ben", "1-0") + game("Jos\xE9", "Anna", "0-1"));
-    EXPECT_TRUE(latin1.readAsLatin1);
-    EXPECT_EQ(latin1.players.back().name, "José");
-
-    const Collection utf8 = readCollection(game("Anna", "José", "1-0"));
-    EXPECT_FALSE(utf8.readAsLatin1);
-    EXPECT_EQ(utf8.players.back().name, "José");
+TEST(Collection, EachNameIsDecodedOnItsOwn) {
+    // "Jos\xE9" is not UTF-8 but Windows-1252; the UTF-8 names around it stay
+    // as they are, and a name written in either is one player.
+    const Collection collection =
+        readCollection(game("M\xC3\xBCller", "Ben", "1-0") + game("Jos\xE9", "Anna", "0-1") +
+                       game("Jos\xC3\xA9", "\x80uro \x9Cuvre", "1-0"));
+    std::vector<std::string> names;
+    for (const PlayerTally& player : collection.players)
+        names.push_back(player.name + " " + std::to_string(player.played));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"José 2", "Anna 1", "Ben 1", "Müller 1", "€uro œuvre 1"}));
 }
 
 TEST(Collection, GameWithoutTagsIsReadButNamesNobody) {

@@ -38,6 +38,11 @@ void PrintTo(const TallyCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// A text with NUL bytes in it, all of them kept.
+template <std::size_t size> std::string withNuls(const char (&text)[size]) {
+    return std::string(text, size - 1);
+}
+
 const TallyCase tallyCases[] = {
     {"tags_in_any_order",
      "[Result \"0-1\"]\n[BlackElo \"2100\"]\n[Black \"Anna\"]\n[White \"Ben\"]\n[WhiteElo "
@@ -146,6 +151,65 @@ const TallyCase tallyCases[] = {
      "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"0-1\"]\n\n1. e4 e5 1-0\n",
      "Anna",
      {2, 0, 1, 0, 0, 0, 0}},
+    // A Termination naming the winner is played out, whatever the name holds.
+    {"termination_naming_a_winner_called_abandon",
+     "[White \"Abandonato, Tim\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n"
+     "[Termination \"Abandonato, Tim won by resignation\"]\n\n1. e4 e5 1-0\n\n"
+     "[White \"Ben\"]\n[Black \"Abandonato, Tim\"]\n[Result \"1-0\"]\n"
+     "[Termination \"Ben won - game abandoned\"]\n\n1-0\n",
+     "Abandonato, Tim",
+     {1, 1, 0, 0, 0, 1, 0}},
+    // One byte that is not UTF-8 (a Latin-1 degree sign in a comment) and a
+    // character cut at the file's end leave the UTF-8 names as they are.
+    {"utf8_names_beside_a_stray_byte",
+     "[White \"M\xC3\xBCller\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n\n"
+     "1. e4 {+2\xB0 in the hall} e5 1-0\n\n"
+     "[White \"Ben\"]\n[Black \"M\xC3\xBCller\"]\n[Result \"0-1\"]\n\n1. d4 0-1 {\xC3",
+     "M\xC3\xBCller",
+     {2, 2, 0, 0, 0, 0, 0}},
+    // Windows-1252's 0x8A and 0x8E are letters: the same player as in UTF-8.
+    {"windows_1252_name_is_the_utf8_one",
+     "[White \"\x8A"
+     "TEFAN, \x8E"
+     "ELJKO\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n\n1-0\n\n"
+     "[White \"Ben\"]\n[Black \"\xC5\xA0tefan, \xC5\xBD"
+     "eljko\"]\n[Result \"1/2-1/2\"]\n\n"
+     "1/2-1/2\n",
+     "Štefan, Željko",
+     {2, 1, 1, 0, 0, 0, 0}},
+    // A Result tag that holds no result lets the marker speak.
+    {"result_tag_without_a_result",
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"?\"]\n\n1. e4 e5 1-0\n\n"
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"\"]\n\n1. e4 e5 1/2-1/2\n\n"
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"\xC2\xBD-\xC2\xBD\"]\n\n1. e4 e5 0-1\n",
+     "Anna",
+     {3, 1, 1, 0, 0, 0, 0}},
+    {"same_player_on_both_sides_in_another_case",
+     "[White \"Smith\"]\n[Black \"SMITH\"]\n[Result \"1-0\"]\n\n1-0\n",
+     "Smith",
+     {1, 1, 0, 0, 0, 0, 0}},
+    // NUL bytes past the file's start are strays: padding after the last
+    // game, or inside a comment or a name.
+    {"stray_nul_bytes_lose_no_game",
+     "[White \"Anna\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n\n1. e4 e5 1-0\n\n" +
+         std::string(600, ' ') +
+         withNuls("[White \"An\0na\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n\n1. e4 {\0} 1-0\n"
+                  "\0\0\0\0"),
+     "Anna",
+     {2, 2, 0, 0, 0, 0, 0}},
+    // Lone CRs end lines: a comment or an escape line ends with its line.
+    {"lone_carriage_returns_end_lines",
+     "% written on an old Macintosh\r[White \"Anna\"]\r[Black \"Ben\"]\r[Result \"1-0\"]\r\r"
+     "1. e4 ; the king's pawn\r1... e5 1-0\r\r[White \"Ben\"]\r[Black \"Anna\"]\r"
+     "[Result \"1-0\"]\r\r1. d4 1-0\r",
+     "Anna",
+     {2, 1, 0, 0, 0, 0, 0}},
+    // Names in decomposed Unicode (as macOS writes them) are the composed ones.
+    {"decomposed_names_are_the_composed_ones",
+     "[White \"Mu\xCC\x88ller, Jo\xCC\x88rg\"]\n[Black \"Ben\"]\n[Result \"1-0\"]\n\n1-0\n\n"
+     "[White \"Ben\"]\n[Black \"M\xC3\xBCller, J\xC3\xB6rg\"]\n[Result \"0-1\"]\n\n0-1\n",
+     "Müller, Jörg",
+     {2, 2, 0, 0, 0, 0, 0}},
 };
 
 class Tally : public testing::TestWithParam<TallyCase> {};

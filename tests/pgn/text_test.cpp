@@ -20,6 +20,31 @@ TEST(ComparisonKey, FoldsEveryLetterAndCollapsesBlanks) {
     EXPECT_NE(comparisonKey("Anna Berg"), comparisonKey("AnnaBerg"));
 }
 
+TEST(ComparisonKey, EqualUnderCanonicalEquivalence) {
+    const struct {
+        const char* composed;
+        const char* decomposed;
+    } cases[] = {
+        {"Müller", "Mu\u0308ller"},
+        {"ÅSTRÖM", "a\u030Astro\u0308m"},             // folding Å gives å, which decomposes
+        {"\u212Bngstr\u00F6m", "\u00C5ngstr\u00F6m"}, // the Ångström sign is Å
+        {"Nguy\u1EC5n", "Nguye\u0302\u0303n"},        // two marks on one letter
+        {"a\u0323\u0301", "a\u0301\u0323"},           // marks in canonical order
+        {"\uD55C\uAE00", "\u1112\u1161\u11AB\u1100\u1173\u11AF"}, // Hangul syllables
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(comparisonKey(c.composed), comparisonKey(c.decomposed)) << c.composed;
+    EXPECT_NE(comparisonKey("Müller"), comparisonKey("Muller"));
+}
+
+TEST(Windows1252, ReadsItsLettersAndSigns) {
+    EXPECT_EQ(windows1252ToUtf8("\x8A\x8E\x9A\x9E\x8C\x9C\x9F\x80"), "ŠŽšžŒœŸ€");
+    EXPECT_EQ(windows1252ToUtf8("M\xFCller \xB0"), "Müller °");
+    EXPECT_EQ(windows1252ToUtf8("\x81\x8D"), "\u0081\u008D"); // unassigned: kept as controls
+    EXPECT_EQ(asUtf8("Jos\xC3\xA9"), "José");
+    EXPECT_EQ(asUtf8("Jos\xE9"), "José");
+}
+
 TEST(Utf8Check, ShutsOutWhatIsNotWellFormed) {
     const struct {
         const char* bytes;

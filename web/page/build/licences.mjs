@@ -78,7 +78,7 @@ License, version 3</a> or later. ${sourceNote(mpfr)}</li>
 libraries compiled into it, under the <a href="#mit">MIT licence</a>, with the C library from
 musl under <a href="#musl">its MIT licence</a>. ${sourceNote(emscripten)}</li>
 <li>The Unicode Character Database ${escapeHtml(unicodeData.upstream)}: the games reader compares
-players' names with a table made from its <code>CaseFolding.txt</code>, under
+players' names with tables made from its <code>CaseFolding.txt</code> and <code>UnicodeData.txt</code>, under
 <a href="#unicode">the Unicode data files' licence</a>. ${sourceNote(unicodeData)}</li>
 </ul>
 <p>Velmora's source, with the script that builds this page, may be used to rebuild the page with
