@@ -38,7 +38,7 @@ if [[ "${2:-}" == --downloads-only ]]; then
         unicode-data
     timed_step "add the package lists of $arch" enable_foreign_architectures "$arch"
     timed_step "install the $arch libraries (multiarch)" install_missing_packages \
-        qt6-base-dev:"$arch" libmpfr-dev:"$arch" libfontconfig-dev:"$arch"
+        qt6-base-dev:"$arch" libmpfr-dev:"$arch" libfontconfig-dev:"$arch" libarchive-dev:"$arch"
     export_source_date_epoch
     collect_release_options
     build=build-release-$arch
@@ -64,7 +64,8 @@ host_packages=(
     # the package's checks
     lintian file
 )
-target_packages=(qt6-base-dev qt6-wayland libmpfr-dev libfontconfig-dev libgtest-dev libgmock-dev libx11-dev)
+target_packages=(qt6-base-dev qt6-wayland libmpfr-dev libfontconfig-dev libarchive-dev libgtest-dev
+    libgmock-dev libx11-dev)
 
 timed_step "install the build machine's tools" install_missing_packages "${host_packages[@]}"
 timed_step "add the package lists of $arch" enable_foreign_architectures "$arch"

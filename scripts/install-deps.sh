@@ -23,6 +23,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
     # the window reads fontconfig's configuration ahead of Qt
     libfontconfig-dev
+    # compressed games files and zip archives, read as they are; the everyday
+    # tools that make them, for the cross-check and the benchmark
+    libarchive-dev gzip bzip2 xz-utils zstd zip
     # tests and screenshots in a virtual X server
     xvfb xauth x11-apps x11-utils xdotool imagemagick libx11-dev
     # the window under a real window manager, and on a Wayland compositor

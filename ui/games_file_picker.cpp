@@ -1,13 +1,35 @@
 #include "games_file_picker.h"
 
 #include <QFileDialog>
+#include <QStringList>
+
+#include "archive/games_source.h"
 
 namespace velmora {
 
+namespace {
+
+// PGN files, and where this build reads them, PGN files compressed and zip
+// archives, as collections are downloaded. Both cases of each extension: some
+// file dialogs match patterns by case.
+QString gamesFilePatterns() {
+    QStringList extensions = {QStringLiteral("pgn")};
+    if (archive::readsCompressedFiles())
+        extensions << QStringLiteral("pgn.gz") << QStringLiteral("pgn.bz2")
+                   << QStringLiteral("pgn.xz") << QStringLiteral("pgn.zst")
+                   << QStringLiteral("zip");
+    QStringList patterns;
+    for (const QString& extension : extensions)
+        patterns << QStringLiteral("*.") + extension << QStringLiteral("*.") + extension.toUpper();
+    return patterns.join(u' ');
+}
+
+} // namespace
+
 QString pickGamesFileInDialog(QWidget& owner) {
-    // Both cases of the extension: some file dialogs match patterns by case.
-    return QFileDialog::getOpenFileName(&owner, QFileDialog::tr("Open Games"), QString(),
-                                        QFileDialog::tr("PGN games (*.pgn *.PGN);;All files (*)"));
+    return QFileDialog::getOpenFileName(
+        &owner, QFileDialog::tr("Open Games"), QString(),
+        QFileDialog::tr("PGN games (%1);;All files (*)").arg(gamesFilePatterns()));
 }
 
 } // namespace velmora

@@ -12,8 +12,8 @@ namespace velmora {
 // an empty one when the user chose none.
 using GamesFilePicker = std::function<QString(QWidget& owner)>;
 
-// The platform's own file dialog, showing PGN files first and all files on
-// request.
+// The platform's own file dialog, showing PGN files first (compressed ones and
+// zip archives among them) and all files on request.
 QString pickGamesFileInDialog(QWidget& owner);
 
 } // namespace velmora

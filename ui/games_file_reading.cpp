@@ -1,18 +1,25 @@
 #include "games_file_reading.h"
 
 #include <QFile>
-#include <QFileInfo>
 
+#include <filesystem>
 #include <string_view>
-#include <vector>
+
+#include "archive/games_source.h"
 
 namespace velmora {
 
 namespace {
 
-// Large enough that reading is not slowed by the calls, small enough that a
-// cancellation or a progress update follows within a blink.
-constexpr qint64 chunkSize = qint64(1) << 20;
+// The path as the system names the file: UTF-16 on Windows, the bytes Qt
+// decoded the name from elsewhere.
+std::filesystem::path systemPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
 
 } // namespace
 
@@ -35,30 +42,24 @@ void GamesFileReading::run() {
 }
 
 GamesReadOutcome GamesFileReading::read() {
-    // Opening a folder succeeds on some systems; reading it never gives games.
-    if (QFileInfo(path_).isDir())
-        return UnreadableGamesFile{};
-    QFile file(path_);
-    // Unbuffered: the chunks go straight from the system into the reader.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return UnreadableGamesFile{};
-    fileSize_ = file.isSequential() ? 0 : file.size();
-
-    pgn::CollectionReader reader;
-    std::vector<char> chunk(chunkSize);
     try {
+        archive::GamesSource source(systemPath(path_));
+        fileSize_ = qint64(source.fileSize());
+        pgn::CollectionReader reader;
         for (;;) {
             if (cancelled_)
                 return CancelledReading{};
-            const qint64 length = file.read(chunk.data(), chunkSize);
-            if (length < 0)
-                return UnreadableGamesFile{};
-            if (length == 0)
+            const std::string_view chunk = source.next();
+            if (chunk.empty())
                 break;
-            reader.read(std::string_view(chunk.data(), std::size_t(length)));
-            bytesRead_ += length;
+            reader.read(chunk);
+            bytesRead_ = qint64(source.bytesRead());
         }
         return reader.finish();
+    } catch (const archive::UnreadableFile&) {
+        return UnreadableGamesFile{};
+    } catch (const archive::ArchiveError& error) {
+        return error.problem();
     } catch (const pgn::ReadError& error) {
         return error.problem();
     }

@@ -7,6 +7,7 @@
 #include <exception>
 #include <variant>
 
+#include "archive/archive_problem.h"
 #include "pgn/collection.h"
 
 namespace velmora {
@@ -18,9 +19,10 @@ struct UnreadableGamesFile {};
 struct CancelledReading {};
 
 // What reading a file of games came to: the collection, why it gives nothing
-// to count, or an exception that escaped the reader (out of memory).
-using GamesReadOutcome = std::variant<pgn::Collection, pgn::ReadProblem, UnreadableGamesFile,
-                                      CancelledReading, std::exception_ptr>;
+// to count (the games in it, or the compressed file or archive they are in), or
+// an exception that escaped the reader (out of memory).
+using GamesReadOutcome = std::variant<pgn::Collection, pgn::ReadProblem, archive::ArchiveProblem,
+                                      UnreadableGamesFile, CancelledReading, std::exception_ptr>;
 
 // One file of games read on a thread of its own, so that the window goes on
 // drawing and answering while a large collection is read. The file is read in
@@ -40,9 +42,10 @@ public:
     // with CancelledReading. Any thread may ask.
     void cancel() { cancelled_ = true; }
 
-    // How far the reading is, from any thread: the bytes read so far, and the
-    // file's size, 0 while the file is being opened and for a pipe, whose size
-    // is not known ahead.
+    // How far the reading is, from any thread: the file's bytes read so far
+    // (of a compressed file, the compressed ones), and the file's size, 0
+    // while the file is being opened and for a pipe, whose size is not known
+    // ahead.
     qint64 bytesRead() const { return bytesRead_; }
     qint64 fileSize() const { return fileSize_; }
 

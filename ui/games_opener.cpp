@@ -112,6 +112,9 @@ void GamesOpener::handleOutcome(const GamesReadOutcome& outcome, const std::stri
                     fillFields(collection.players.at(*player), fileName);
             },
             [&](pgn::ReadProblem problem) { showMessage(pgn::problemMessage(problem, fileName)); },
+            [&](archive::ArchiveProblem problem) {
+                showMessage(archive::problemMessage(problem, fileName));
+            },
             [&](UnreadableGamesFile) { showMessage(pgn::unreadableMessage(fileName)); },
             [](CancelledReading) {},
             [](const std::exception_ptr& error) { std::rethrow_exception(error); },

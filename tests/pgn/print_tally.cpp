@@ -1,14 +1,14 @@
 // Prints the tally of every player of a PGN file, one line each, tab
 // separated: name, games, played, won, drawn, opponents' rating, unfinished,
-// not played out, other variant. The cross-check against an independent
-// reader and the reading benchmark run the reader through it.
+// not played out, other variant. The file may be compressed or a zip archive,
+// as the window reads it. The cross-check against an independent reader and
+// the reading benchmark run the reader through it.
 //   pgn_print_tally FILE
 
-#include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <vector>
+#include <string_view>
 
+#include "archive/games_source.h"
 #include "pgn/collection.h"
 
 int main(int argc, char* argv[]) {
@@ -16,27 +16,22 @@ int main(int argc, char* argv[]) {
         std::cerr << "usage: pgn_print_tally FILE\n";
         return 2;
     }
-    std::ifstream file(argv[1], std::ios::binary);
-    if (!file) {
-        std::cerr << velmora::pgn::unreadableMessage(argv[1]) << '\n';
-        return 1;
-    }
     try {
+        velmora::archive::GamesSource source(argv[1]);
         velmora::pgn::CollectionReader reader;
-        std::vector<char> buffer(1 << 20);
-        while (file) {
-            file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            reader.read({buffer.data(), static_cast<std::size_t>(file.gcount())});
-        }
-        if (file.bad()) {
-            std::cerr << velmora::pgn::unreadableMessage(argv[1]) << '\n';
-            return 1;
-        }
+        for (std::string_view chunk = source.next(); !chunk.empty(); chunk = source.next())
+            reader.read(chunk);
         const velmora::pgn::Collection collection = reader.finish();
         for (const auto& p : collection.players)
             std::cout << p.name << '\t' << p.games << '\t' << p.played << '\t' << p.won << '\t'
                       << p.drawn << '\t' << p.opponentRating() << '\t' << p.unfinished << '\t'
                       << p.notPlayedOut << '\t' << p.otherVariant << '\n';
+    } catch (const velmora::archive::UnreadableFile&) {
+        std::cerr << velmora::pgn::unreadableMessage(argv[1]) << '\n';
+        return 1;
+    } catch (const velmora::archive::ArchiveError& error) {
+        std::cerr << velmora::archive::problemMessage(error.problem(), argv[1]) << '\n';
+        return 1;
     } catch (const velmora::pgn::ReadError& error) {
         std::cerr << velmora::pgn::problemMessage(error.problem(), argv[1]) << '\n';
         return 1;

@@ -1,0 +1,167 @@
+// Compressed files and zip archives through libarchive, fed from the file by
+// this library's own reads, so that the bytes read so far are known for the
+// progress, a pipe works as a file does, and a path in any script opens on
+// every system (FileInput).
+
+#include "archive/decompression.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <new>
+#include <utility>
+
+namespace velmora::archive {
+
+namespace {
+
+// As GamesSource reads a plain file.
+constexpr std::size_t chunkSize = std::size_t(1) << 20;
+
+bool endsWithPgn(std::string_view name) {
+    if (name.size() < 4)
+        return false;
+    const std::string_view end = name.substr(name.size() - 4);
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return end[0] == '.' && lower(end[1]) == 'p' && lower(end[2]) == 'g' && lower(end[3]) == 'n';
+}
+
+// Whether an entry holds games: the one stream of a compressed file, and in a
+// zip archive every file named *.pgn in any case, in any folder. The names
+// decide, not the contents: a zip's other files are its readme, pictures and
+// the like. macOS adds for each file a "._" file of its own attributes
+// (__MACOSX/._games.pgn), which is no PGN.
+bool holdsGames(struct ::archive* archive, struct archive_entry* entry) {
+    if (archive_format(archive) == ARCHIVE_FORMAT_RAW)
+        return true;
+    if (archive_entry_filetype(entry) != AE_IFREG)
+        return false;
+    const char* path = archive_entry_pathname(entry);
+    if (path == nullptr)
+        path = archive_entry_pathname_utf8(entry);
+    if (path == nullptr)
+        return false;
+    const std::string_view name = std::string_view(path).substr(
+        std::string_view(path).find_last_of("/\\") + 1); // npos + 1 is 0
+    return !name.starts_with("._") && endsWithPgn(name);
+}
+
+} // namespace
+
+bool readsCompressedFiles() {
+    return true;
+}
+
+bool startsCompressed(std::string_view bytes) {
+    constexpr std::string_view signatures[] = {
+        "\x1f\x8b", // gzip
+        "BZh",      // bzip2
+        std::string_view("\xfd"
+                         "7zXZ\0",
+                         6), // xz
+        "\x28\xb5\x2f\xfd",  // Zstandard
+        "PK\x03\x04",        // zip, a file's header first
+        "PK\x05\x06",        // zip, empty
+    };
+    for (const std::string_view signature : signatures)
+        if (bytes.starts_with(signature))
+            return true;
+    return false;
+}
+
+struct GamesSource::Decompression::Callbacks {
+    static la_ssize_t read(struct ::archive* archive, void* data, const void** buffer) {
+        auto& self = *static_cast<Decompression*>(data);
+        *buffer = self.input_.data();
+        if (self.firstBytes_ > 0)
+            return la_ssize_t(std::exchange(self.firstBytes_, 0));
+        try {
+            const std::size_t length = self.file_.read(self.input_.data(), self.input_.size());
+            self.bytesRead_ += length;
+            return la_ssize_t(length);
+        } catch (const UnreadableFile&) {
+            self.readFailed_ = true;
+            archive_set_error(archive, EIO, "read error");
+            return -1;
+        }
+    }
+};
+
+void GamesSource::Decompression::Free::operator()(struct ::archive* archive) const {
+    archive_read_free(archive);
+}
+
+GamesSource::Decompression::Decompression(FileInput& file, std::vector<char> firstBytes)
+    : file_(file), input_(std::move(firstBytes)), firstBytes_(input_.size()),
+      bytesRead_(input_.size()), archive_(archive_read_new()), output_(chunkSize) {
+    if (!archive_)
+        throw std::bad_alloc();
+    input_.resize(std::max(input_.size(), chunkSize));
+    // The formats named, not all: libarchive would start another program for
+    // some of the others.
+    archive_read_support_filter_gzip(archive_.get());
+    archive_read_support_filter_bzip2(archive_.get());
+    archive_read_support_filter_xz(archive_.get());
+    archive_read_support_filter_zstd(archive_.get());
+    archive_read_support_format_zip(archive_.get());
+    archive_read_support_format_raw(archive_.get());
+    // No seeking: a zip archive is read from its start, as it downloads, by
+    // the headers in front of its files.
+    if (archive_read_open(archive_.get(), this, nullptr, &Callbacks::read, nullptr) != ARCHIVE_OK)
+        fail();
+}
+
+GamesSource::Decompression::~Decompression() = default;
+
+void GamesSource::Decompression::fail() const {
+    if (readFailed_)
+        throw UnreadableFile();
+    throw ArchiveError(ArchiveProblem::Damaged);
+}
+
+bool GamesSource::Decompression::nextEntry() {
+    for (;;) {
+        struct archive_entry* entry = nullptr;
+        const int status = archive_read_next_header(archive_.get(), &entry);
+        if (status == ARCHIVE_EOF)
+            return false;
+        if (status < ARCHIVE_WARN)
+            fail();
+        // The file starts as a compressed one does, but libarchive found no
+        // compressed stream in it (only its first bytes are there).
+        if (archive_format(archive_.get()) == ARCHIVE_FORMAT_RAW &&
+            archive_filter_code(archive_.get(), 0) == ARCHIVE_FILTER_NONE)
+            fail();
+        if (holdsGames(archive_.get(), entry))
+            return true;
+    }
+}
+
+std::string_view GamesSource::Decompression::next() {
+    while (!ended_) {
+        if (!inEntry_) {
+            if (!nextEntry()) {
+                ended_ = true;
+                if (entriesRead_ == 0)
+                    throw ArchiveError(ArchiveProblem::NoPgn);
+                break;
+            }
+            inEntry_ = true;
+            // One file's last line, without its line end, must not run into
+            // the next file's first.
+            if (entriesRead_++ > 0)
+                return "\n";
+        }
+        const la_ssize_t length = archive_read_data(archive_.get(), output_.data(), output_.size());
+        if (length < 0)
+            fail();
+        if (length > 0)
+            return {output_.data(), std::size_t(length)};
+        inEntry_ = false;
+    }
+    return {};
+}
+
+} // namespace velmora::archive

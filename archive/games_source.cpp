@@ -1,0 +1,57 @@
+#include "archive/games_source.h"
+
+#include <algorithm>
+
+#include "archive/decompression.h"
+
+namespace velmora::archive {
+
+namespace {
+
+// Large enough that reading is not slowed by the calls, small enough that a
+// cancellation or a progress update follows within a blink.
+constexpr std::size_t chunkSize = std::size_t(1) << 20;
+
+// The longest signature startsCompressed() looks for (xz's).
+constexpr std::size_t signatureSize = 6;
+
+} // namespace
+
+GamesSource::GamesSource(const std::filesystem::path& path) : file_(path), buffer_(chunkSize) {}
+
+GamesSource::~GamesSource() = default;
+
+std::string_view GamesSource::next() {
+    if (decompression_)
+        return decompression_->next();
+    if (!started_)
+        return first();
+    // A plain file goes from the system to the reader as it is: no copy.
+    const std::size_t length = file_.read(buffer_.data(), buffer_.size());
+    plainBytesRead_ += length;
+    return {buffer_.data(), length};
+}
+
+// The file's first bytes say what it is: the name may be wrong, or gone (a
+// pipe, a download saved without its extension).
+std::string_view GamesSource::first() {
+    started_ = true;
+    // A pipe may give fewer bytes at a time than the signatures have.
+    std::size_t length = 0;
+    for (std::size_t read = 1; read != 0 && length < signatureSize; length += read)
+        read = file_.read(buffer_.data() + length, buffer_.size() - length);
+    plainBytesRead_ = length;
+    const std::string_view bytes(buffer_.data(), length);
+    if (!readsCompressedFiles() || !startsCompressed(bytes))
+        return bytes;
+    decompression_ = std::make_unique<Decompression>(
+        file_, std::vector<char>(buffer_.begin(), buffer_.begin() + std::ptrdiff_t(length)));
+    buffer_ = {};
+    return decompression_->next();
+}
+
+std::uint64_t GamesSource::bytesRead() const {
+    return decompression_ ? decompression_->bytesRead() : plainBytesRead_;
+}
+
+} // namespace velmora::archive

@@ -1,0 +1,58 @@
+#pragma once
+
+// The bytes of a games file as the games reader takes them: a plain PGN file as
+// it is, a compressed one (gzip, bzip2, xz, Zstandard) decompressed, and a zip
+// archive's PGN files one after the other, as one collection. Compressed files
+// are decompressed as they are read, a chunk at a time, never onto the disk.
+//
+// The C++ standard library and libarchive; no window. A build without
+// libarchive (readsCompressedFiles() is false) reads every file as plain.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "archive/archive_problem.h"
+#include "archive/file_input.h"
+
+namespace velmora::archive {
+
+// Whether this build reads compressed files and zip archives.
+bool readsCompressedFiles();
+
+// One games file, opened for reading.
+class GamesSource {
+public:
+    // Throws UnreadableFile when the file cannot be opened (missing, a folder,
+    // no permission).
+    explicit GamesSource(const std::filesystem::path& path);
+    ~GamesSource();
+    GamesSource(const GamesSource&) = delete;
+    GamesSource& operator=(const GamesSource&) = delete;
+
+    // The next bytes for the reader, empty at the end; they stay valid until
+    // the next call. Throws UnreadableFile when reading fails, ArchiveError
+    // when a compressed file or an archive is damaged or holds no PGN.
+    std::string_view next();
+
+    // The file's own bytes read so far (compressed ones for a compressed
+    // file), against fileSize() for the progress.
+    std::uint64_t bytesRead() const;
+    // The file's size, or 0 where it is not known ahead (a pipe).
+    std::uint64_t fileSize() const { return file_.size(); }
+
+private:
+    class Decompression;
+
+    std::string_view first();
+
+    FileInput file_;
+    std::vector<char> buffer_;
+    std::uint64_t plainBytesRead_ = 0;
+    bool started_ = false;
+    std::unique_ptr<Decompression> decompression_;
+};
+
+} // namespace velmora::archive

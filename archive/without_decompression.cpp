@@ -1,0 +1,27 @@
+// A build without libarchive: every file is read as plain PGN.
+
+#include "archive/decompression.h"
+
+namespace velmora::archive {
+
+bool readsCompressedFiles() {
+    return false;
+}
+
+bool startsCompressed(std::string_view) {
+    return false;
+}
+
+// Never made: GamesSource makes one only for a file that starts compressed.
+GamesSource::Decompression::Decompression(FileInput& file, std::vector<char>)
+    : file_(file), firstBytes_(0), bytesRead_(0) {}
+
+GamesSource::Decompression::~Decompression() = default;
+
+void GamesSource::Decompression::Free::operator()(struct ::archive*) const {}
+
+std::string_view GamesSource::Decompression::next() {
+    return {};
+}
+
+} // namespace velmora::archive

@@ -1,0 +1,433 @@
+// Tests of reading games files through the archive library: each compressed
+// format and zip archives give the bytes they hold, read as one collection
+// however the file comes (in pieces from a pipe too); damaged ones and zip
+// archives without PGN are told apart from games that are not PGN.
+
+#include <gtest/gtest.h>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "archive/games_source.h"
+#include "pgn/collection.h"
+
+namespace {
+
+using velmora::archive::ArchiveError;
+using velmora::archive::ArchiveProblem;
+using velmora::archive::GamesSource;
+using velmora::archive::UnreadableFile;
+
+constexpr std::string_view someGames = R"([White "Ivanova, Mira"]
+[Black "Okafor, Ben"]
+[Result "1-0"]
+
+1. e4 e5 2. Nf3 1-0
+
+[White "Sato, Ren"]
+[Black "Ivanova, Mira"]
+[Result "1/2-1/2"]
+
+1. d4 d5 1/2-1/2
+)";
+
+// Without a line end at its end: the next file in a zip must not run into it.
+constexpr std::string_view moreGames = R"([White "Müller, Jürgen"]
+[Black "Ivanova, Mira"]
+[Result "0-1"]
+
+1. c4 e5 0-1)";
+
+// Games enough for several of the reading's chunks, in lines of varied text,
+// so that they compress as collections do, not to nothing.
+std::string manyGames() {
+    std::mt19937 random(5);
+    std::string games;
+    while (games.size() < (std::size_t(5) << 20)) {
+        games += "[White \"Player " + std::to_string(random() % 500) + "\"]\n[Black \"Player " +
+                 std::to_string(random() % 500) + "\"]\n[Result \"1-0\"]\n\n";
+        for (int move = 1; move < 40; ++move)
+            games += std::to_string(move) + ". e4 {[%clk 0:" + std::to_string(random() % 60) + ":" +
+                     std::to_string(random() % 60) + "]} e5 ";
+        games += "1-0\n\n";
+    }
+    return games;
+}
+
+enum class Compression { Gzip, Bzip2, Xz, Zstd };
+
+struct Entry {
+    std::string name;
+    std::string bytes;
+    bool folder = false;
+};
+
+// A compressed file or a zip archive, written by libarchive into memory.
+class ArchiveWriter {
+public:
+    ArchiveWriter() : archive_(archive_write_new()) {
+        // No blocks: the bytes end where the compressed stream ends.
+        archive_write_set_bytes_per_block(archive_, 0);
+    }
+    ~ArchiveWriter() { archive_write_free(archive_); }
+    ArchiveWriter(const ArchiveWriter&) = delete;
+    ArchiveWriter& operator=(const ArchiveWriter&) = delete;
+
+    static std::string compressed(Compression compression, std::string_view bytes) {
+        ArchiveWriter writer;
+        const std::function<int(struct archive*)> filters[] = {
+            archive_write_add_filter_gzip, archive_write_add_filter_bzip2,
+            archive_write_add_filter_xz, archive_write_add_filter_zstd};
+        check(filters[int(compression)](writer.archive_));
+        check(archive_write_set_format_raw(writer.archive_));
+        return writer.write({{"games.pgn", std::string(bytes)}});
+    }
+
+    // options: libarchive's, as "zip:compression=store".
+    static std::string zip(const std::vector<Entry>& entries, const char* options = nullptr) {
+        ArchiveWriter writer;
+        check(archive_write_set_format_zip(writer.archive_));
+        if (options != nullptr)
+            check(archive_write_set_options(writer.archive_, options));
+        return writer.write(entries);
+    }
+
+private:
+    static void check(int status) {
+        if (status != ARCHIVE_OK)
+            throw std::runtime_error("libarchive cannot write the fixture");
+    }
+
+    std::string write(const std::vector<Entry>& entries) {
+        check(archive_write_open(archive_, &bytes_, nullptr, &append, nullptr));
+        for (const Entry& written : entries) {
+            struct archive_entry* entry = archive_entry_new();
+            archive_entry_set_pathname(entry, written.name.c_str());
+            archive_entry_set_filetype(entry, written.folder ? AE_IFDIR : AE_IFREG);
+            archive_entry_set_perm(entry, written.folder ? 0755 : 0644);
+            archive_entry_set_size(entry, la_int64_t(written.bytes.size()));
+            check(archive_write_header(archive_, entry));
+            archive_entry_free(entry);
+            if (!written.bytes.empty() &&
+                archive_write_data(archive_, written.bytes.data(), written.bytes.size()) !=
+                    la_ssize_t(written.bytes.size()))
+                check(ARCHIVE_FATAL);
+        }
+        check(archive_write_close(archive_));
+        return bytes_;
+    }
+
+    static la_ssize_t append(struct archive*, void* bytes, const void* data, std::size_t size) {
+        static_cast<std::string*>(bytes)->append(static_cast<const char*>(data), size);
+        return la_ssize_t(size);
+    }
+
+    struct archive* archive_;
+    std::string bytes_;
+};
+
+class GamesSourceTest : public ::testing::Test {
+protected:
+    GamesSourceTest() {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("velmora-archive-test-" + std::to_string(std::random_device()()));
+        std::filesystem::create_directories(folder_);
+    }
+    ~GamesSourceTest() override { std::filesystem::remove_all(folder_); }
+
+    // A file of the bytes, named so that its name tells nothing of them: the
+    // contents alone decide how it is read.
+    std::filesystem::path write(std::string_view bytes, const char* name = "games.dat") const {
+        const std::filesystem::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        return path;
+    }
+
+    // Everything the source gives, checking its progress on the way: the
+    // file's bytes read grow to its size and never past it.
+    static std::string readAll(GamesSource& source) {
+        std::string bytes;
+        std::uint64_t read = 0;
+        for (std::string_view chunk = source.next(); !chunk.empty(); chunk = source.next()) {
+            bytes += chunk;
+            EXPECT_GE(source.bytesRead(), read);
+            read = source.bytesRead();
+            EXPECT_LE(read, source.fileSize());
+        }
+        EXPECT_EQ(source.bytesRead(), source.fileSize());
+        EXPECT_TRUE(source.next().empty());
+        return bytes;
+    }
+    static std::string readAll(const std::filesystem::path& path) {
+        GamesSource source(path);
+        return readAll(source);
+    }
+
+    std::filesystem::path folder_;
+};
+
+struct ReadCase {
+    const char* name;
+    std::function<std::string()> file;
+    std::function<std::string()> holds;
+};
+
+const std::string& largeGames() {
+    static const std::string games = manyGames();
+    return games;
+}
+
+std::string both() {
+    return std::string(someGames) + "\n" + std::string(moreGames);
+}
+
+const ReadCase readCases[] = {
+    {"plain", [] { return std::string(someGames); }, [] { return std::string(someGames); }},
+    {"plain_large", [] { return largeGames(); }, [] { return largeGames(); }},
+    {"gzip", [] { return ArchiveWriter::compressed(Compression::Gzip, someGames); },
+     [] { return std::string(someGames); }},
+    {"bzip2", [] { return ArchiveWriter::compressed(Compression::Bzip2, someGames); },
+     [] { return std::string(someGames); }},
+    {"xz", [] { return ArchiveWriter::compressed(Compression::Xz, someGames); },
+     [] { return std::string(someGames); }},
+    {"zstd", [] { return ArchiveWriter::compressed(Compression::Zstd, someGames); },
+     [] { return std::string(someGames); }},
+    {"gzip_large", [] { return ArchiveWriter::compressed(Compression::Gzip, largeGames()); },
+     [] { return largeGames(); }},
+    {"zstd_large", [] { return ArchiveWriter::compressed(Compression::Zstd, largeGames()); },
+     [] { return largeGames(); }},
+    // As parallel compressors write, and as files compressed one after the
+    // other are joined: one stream after another.
+    {"gzip_members_joined",
+     [] {
+         return ArchiveWriter::compressed(Compression::Gzip, someGames) +
+                ArchiveWriter::compressed(Compression::Gzip, moreGames);
+     },
+     [] { return std::string(someGames) + std::string(moreGames); }},
+    {"zstd_frames_joined",
+     [] {
+         return ArchiveWriter::compressed(Compression::Zstd, someGames) +
+                ArchiveWriter::compressed(Compression::Zstd, moreGames);
+     },
+     [] { return std::string(someGames) + std::string(moreGames); }},
+    {"bzip2_streams_joined",
+     [] {
+         return ArchiveWriter::compressed(Compression::Bzip2, someGames) +
+                ArchiveWriter::compressed(Compression::Bzip2, moreGames);
+     },
+     [] { return std::string(someGames) + std::string(moreGames); }},
+    // Every PGN file in the archive's order, each ended by a line end; the
+    // other files, folders and macOS's attribute files left out.
+    {"zip_of_two_and_others",
+     [] {
+         return ArchiveWriter::zip({{"readme.txt", "Round 1 and 2"},
+                                    {"round1.pgn", std::string(someGames)},
+                                    {"pictures/", "", true},
+                                    {"pictures/board.png", "\x89PNG\r\n\x1a\n"},
+                                    {"__MACOSX/._round1.pgn", std::string("\0\5\26\7", 4)},
+                                    {"Round 2/GAMES.PGN", std::string(moreGames)}});
+     },
+     both},
+    {"zip_stored",
+     [] {
+         return ArchiveWriter::zip(
+             {{"round1.pgn", std::string(someGames)}, {"round2.pgn", std::string(moreGames)}},
+             "zip:compression=store");
+     },
+     both},
+    {"zip_large",
+     [] {
+         return ArchiveWriter::zip({{"all.pgn", largeGames()}});
+     },
+     [] { return largeGames(); }},
+};
+
+class ReadingTest : public GamesSourceTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadingTest, GivesWhatTheFileHolds) {
+    const std::string held = GetParam().holds();
+    const std::string read = readAll(write(GetParam().file()));
+    ASSERT_EQ(read.size(), held.size());
+    EXPECT_TRUE(read == held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadingTest, ::testing::ValuesIn(readCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A zip's PGN files are one collection: a player's games in both are counted
+// together, and the game that ends the first file without a line end counts.
+TEST_F(GamesSourceTest, ZipOfTwoFilesIsOneCollection) {
+    GamesSource source(write(ArchiveWriter::zip(
+        {{"round2.pgn", std::string(moreGames)}, {"round1.pgn", std::string(someGames)}})));
+    velmora::pgn::CollectionReader reader;
+    for (std::string_view chunk = source.next(); !chunk.empty(); chunk = source.next())
+        reader.read(chunk);
+    const velmora::pgn::Collection collection = reader.finish();
+    EXPECT_EQ(collection.games, 3u);
+    ASSERT_FALSE(collection.players.empty());
+    EXPECT_EQ(collection.players[0].name, "Ivanova, Mira");
+    EXPECT_EQ(collection.players[0].played, 3u);
+    EXPECT_EQ(collection.players[0].won, 2u);
+    EXPECT_EQ(collection.players[0].drawn, 1u);
+}
+
+struct ProblemCase {
+    const char* name;
+    std::function<std::string()> file;
+    ArchiveProblem problem;
+};
+
+std::string cut(std::string bytes, std::size_t end) {
+    bytes.resize(end);
+    return bytes;
+}
+std::string withoutLast(std::string bytes, std::size_t count) {
+    bytes.resize(bytes.size() - count);
+    return bytes;
+}
+// A byte in the middle changed, where a stream's data lie.
+std::string corrupt(std::string bytes) {
+    bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x55);
+    return bytes;
+}
+
+const ProblemCase problemCases[] = {
+    {"gzip_cut_short",
+     [] { return withoutLast(ArchiveWriter::compressed(Compression::Gzip, largeGames()), 1000); },
+     ArchiveProblem::Damaged},
+    {"gzip_without_its_trailer",
+     [] { return withoutLast(ArchiveWriter::compressed(Compression::Gzip, someGames), 4); },
+     ArchiveProblem::Damaged},
+    {"gzip_header_only", [] { return cut(ArchiveWriter::compressed(Compression::Gzip, ""), 6); },
+     ArchiveProblem::Damaged},
+    {"zstd_cut_short",
+     [] { return withoutLast(ArchiveWriter::compressed(Compression::Zstd, largeGames()), 1000); },
+     ArchiveProblem::Damaged},
+    {"bzip2_cut_short",
+     [] {
+         return withoutLast(
+             ArchiveWriter::compressed(Compression::Bzip2, largeGames().substr(0, 1 << 20)), 1000);
+     },
+     ArchiveProblem::Damaged},
+    {"xz_cut_short",
+     [] {
+         return withoutLast(
+             ArchiveWriter::compressed(Compression::Xz, largeGames().substr(0, 1 << 20)), 1000);
+     },
+     ArchiveProblem::Damaged},
+    // Where the format checks its data (bzip2's and xz's checks, zip's
+    // CRC-32). libarchive checks no gzip file's CRC-32: one changed inside its
+    // data is found only where the change breaks the compressed stream.
+    {"bzip2_corrupt",
+     [] {
+         return corrupt(
+             ArchiveWriter::compressed(Compression::Bzip2, largeGames().substr(0, 1 << 20)));
+     },
+     ArchiveProblem::Damaged},
+    {"xz_corrupt",
+     [] {
+         return corrupt(
+             ArchiveWriter::compressed(Compression::Xz, largeGames().substr(0, 1 << 20)));
+     },
+     ArchiveProblem::Damaged},
+    {"zip_corrupt",
+     [] {
+         return corrupt(ArchiveWriter::zip({{"all.pgn", largeGames()}}));
+     },
+     ArchiveProblem::Damaged},
+    {"zip_cut_short",
+     [] {
+         return withoutLast(ArchiveWriter::zip({{"all.pgn", largeGames()}}), 100'000);
+     },
+     ArchiveProblem::Damaged},
+    {"zip_without_pgn",
+     [] {
+         return ArchiveWriter::zip({{"readme.txt", std::string(someGames)},
+                                    {"games.pgn/", "", true},
+                                    {"__MACOSX/._games.pgn", "x"}});
+     },
+     ArchiveProblem::NoPgn},
+    {"zip_empty", [] { return ArchiveWriter::zip({}); }, ArchiveProblem::NoPgn},
+};
+
+class ProblemTest : public GamesSourceTest, public ::testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(ProblemTest, TellsWhy) {
+    GamesSource source(write(GetParam().file()));
+    try {
+        while (!source.next().empty()) {
+        }
+        ADD_FAILURE() << "read to the end";
+    } catch (const ArchiveError& error) {
+        EXPECT_EQ(error.problem(), GetParam().problem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProblemTest, ::testing::ValuesIn(problemCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GamesSourceTest, FileThatCannotBeOpenedIsUnreadable) {
+    EXPECT_THROW(GamesSource(folder_ / "missing.pgn.gz"), UnreadableFile);
+    std::filesystem::create_directory(folder_ / "folder.zip");
+    EXPECT_THROW(GamesSource(folder_ / "folder.zip"), UnreadableFile);
+}
+
+TEST_F(GamesSourceTest, MessagesNameTheFile) {
+    EXPECT_EQ(problemMessage(ArchiveProblem::Damaged, "club.pgn.gz"),
+              "club.pgn.gz is a damaged archive.");
+    EXPECT_EQ(problemMessage(ArchiveProblem::NoPgn, "photos.zip"), "photos.zip holds no PGN file.");
+}
+
+#ifndef _WIN32
+// A pipe gives the compressed bytes as they are written: the first ones, by
+// which the format is told, a byte at a time; its size is not known.
+TEST_F(GamesSourceTest, CompressedFileFromPipe) {
+    const std::string games = largeGames().substr(0, 300'000);
+    const std::string file = ArchiveWriter::compressed(Compression::Zstd, games);
+    const std::filesystem::path pipe = folder_ / "games.pgn.zst";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] {
+        const int descriptor = ::open(pipe.c_str(), O_WRONLY);
+        if (descriptor < 0)
+            return;
+        std::size_t written = 0;
+        for (std::size_t piece = 1; written < file.size(); piece = piece < 8 ? piece + 1 : 4096) {
+            const ssize_t length =
+                ::write(descriptor, file.data() + written, std::min(piece, file.size() - written));
+            if (length <= 0)
+                break;
+            written += std::size_t(length);
+            if (written < 8)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ::close(descriptor);
+    });
+    std::string read;
+    {
+        GamesSource source(pipe);
+        EXPECT_EQ(source.fileSize(), 0u);
+        for (std::string_view chunk = source.next(); !chunk.empty(); chunk = source.next())
+            read += chunk;
+        EXPECT_EQ(source.bytesRead(), file.size());
+    }
+    writer.join();
+    EXPECT_TRUE(read == games);
+}
+#endif
+
+} // namespace
