@@ -1,0 +1,88 @@
+#pragma once
+
+// Compressed files and zip archives written by libarchive into memory: the
+// tests' fixtures, made where the tests run (no compressing tools needed).
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::archive::fixtures {
+
+enum class Compression { Gzip, Bzip2, Xz, Zstd };
+
+struct Entry {
+    std::string name;
+    std::string bytes;
+    bool folder = false;
+};
+
+class ArchiveWriter {
+public:
+    ArchiveWriter() : archive_(archive_write_new()) {
+        // No blocks: the bytes end where the compressed stream ends.
+        archive_write_set_bytes_per_block(archive_, 0);
+    }
+    ~ArchiveWriter() { archive_write_free(archive_); }
+    ArchiveWriter(const ArchiveWriter&) = delete;
+    ArchiveWriter& operator=(const ArchiveWriter&) = delete;
+
+    static std::string compressed(Compression compression, std::string_view bytes) {
+        ArchiveWriter writer;
+        const std::function<int(struct archive*)> filters[] = {
+            archive_write_add_filter_gzip, archive_write_add_filter_bzip2,
+            archive_write_add_filter_xz, archive_write_add_filter_zstd};
+        check(filters[int(compression)](writer.archive_));
+        check(archive_write_set_format_raw(writer.archive_));
+        return writer.write({{"games.pgn", std::string(bytes)}});
+    }
+
+    // options: libarchive's, as "zip:compression=store".
+    static std::string zip(const std::vector<Entry>& entries, const char* options = nullptr) {
+        ArchiveWriter writer;
+        check(archive_write_set_format_zip(writer.archive_));
+        if (options != nullptr)
+            check(archive_write_set_options(writer.archive_, options));
+        return writer.write(entries);
+    }
+
+private:
+    static void check(int status) {
+        if (status != ARCHIVE_OK)
+            throw std::runtime_error("libarchive cannot write the fixture");
+    }
+
+    std::string write(const std::vector<Entry>& entries) {
+        check(archive_write_open(archive_, &bytes_, nullptr, &append, nullptr));
+        for (const Entry& written : entries) {
+            struct archive_entry* entry = archive_entry_new();
+            archive_entry_set_pathname(entry, written.name.c_str());
+            archive_entry_set_filetype(entry, written.folder ? AE_IFDIR : AE_IFREG);
+            archive_entry_set_perm(entry, written.folder ? 0755 : 0644);
+            archive_entry_set_size(entry, la_int64_t(written.bytes.size()));
+            check(archive_write_header(archive_, entry));
+            archive_entry_free(entry);
+            if (!written.bytes.empty() &&
+                archive_write_data(archive_, written.bytes.data(), written.bytes.size()) !=
+                    la_ssize_t(written.bytes.size()))
+                check(ARCHIVE_FATAL);
+        }
+        check(archive_write_close(archive_));
+        return bytes_;
+    }
+
+    static la_ssize_t append(struct archive*, void* bytes, const void* data, std::size_t size) {
+        static_cast<std::string*>(bytes)->append(static_cast<const char*>(data), size);
+        return la_ssize_t(size);
+    }
+
+    struct archive* archive_;
+    std::string bytes_;
+};
+
+} // namespace velmora::archive::fixtures
