@@ -33,7 +33,9 @@ class GamesFileReading final : public QThread {
 public:
     explicit GamesFileReading(QString path);
     // Cancels the reading and waits for the thread: the thread must not
-    // outlive the object it writes its outcome to.
+    // outlive the object it writes its outcome to. Its owners delete it only
+    // once the thread has ended, since a thread held up in the system (a pipe
+    // nobody writes to) may never end (readings_left_running.h).
     ~GamesFileReading() override;
     GamesFileReading(const GamesFileReading&) = delete;
     GamesFileReading& operator=(const GamesFileReading&) = delete;

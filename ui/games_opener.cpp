@@ -7,6 +7,7 @@
 #include "games_file_reading.h"
 #include "player_chooser.h"
 #include "reading_progress.h"
+#include "readings_left_running.h"
 
 namespace velmora {
 
@@ -22,10 +23,13 @@ GamesOpener::GamesOpener(const FormOperations::Controls& controls)
     : QObject(&controls.messageOwner), controls_(controls) {}
 
 GamesOpener::~GamesOpener() {
-    // Readings given up earlier are children of this object and wait for
-    // their threads as they are deleted after it.
     progress_.reset();
-    delete reading_;
+    abandonReading();
+    // Readings given up are children of this object until their threads end.
+    // The window does not wait for a thread held up in the system: those
+    // still going outlive it.
+    for (GamesFileReading* reading : findChildren<GamesFileReading*>(Qt::FindDirectChildrenOnly))
+        leaveRunning(reading);
 }
 
 void GamesOpener::open(const QString& path) {

@@ -24,7 +24,8 @@ class GamesOpener final : public QObject {
     Q_OBJECT
 public:
     explicit GamesOpener(const FormOperations::Controls& controls);
-    // Waits for a reading still going (it stops within a chunk).
+    // Waits for no reading still going: those are cancelled and left to end
+    // (readings_left_running.h).
     ~GamesOpener() override;
 
     // Starts reading the file. A reading still going is given up for it.

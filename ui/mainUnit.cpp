@@ -68,10 +68,10 @@ void TForm1::openGamesFile(const QString& path) {
     gamesOpener->open(path);
 }
 
-void TForm1::openGamesFileNamedIn(const QStringList& arguments) {
-    if (arguments.size() < 2)
+void TForm1::openGamesFileNamedIn(const velmora::CommandLine& commandLine) {
+    if (commandLine.gamesFile().isEmpty())
         return;
-    QTimer::singleShot(0, this, [this, path = arguments.at(1)] { openGamesFile(path); });
+    QTimer::singleShot(0, this, [this, path = commandLine.gamesFile()] { openGamesFile(path); });
 }
 
 void TForm1::chooseGamesFile() {

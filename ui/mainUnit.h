@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
 
+#include "command_line.h"
 #include "estimate/diff_table.h"
 #include "games_file_picker.h"
 #include "ui_mainUnit.h"
@@ -27,9 +27,9 @@ public:
 
     // Reads a file of games and fills the fields with its player's tally.
     void openGamesFile(const QString& path);
-    // The file named first after the program on its command line, if any,
-    // once the event loop runs (the window is drawn before it is read).
-    void openGamesFileNamedIn(const QStringList& arguments);
+    // The games file the command line names, if any, once the event loop
+    // runs (the window is drawn before it is read).
+    void openGamesFileNamedIn(const velmora::CommandLine& commandLine);
     // What Ctrl+O asks for the file with: the platform's file dialog, unless
     // told otherwise.
     void setGamesFilePicker(velmora::GamesFilePicker picker) { pickGamesFile = std::move(picker); }

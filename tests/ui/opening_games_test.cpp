@@ -260,7 +260,7 @@ void OpeningGamesTest::everyWayInFillsTheFields() {
         drop(field("edtWon"), {QUrl::fromLocalFile(path)});
         break;
     case Way::CommandLine:
-        form_->openGamesFileNamedIn({QStringLiteral("velmora"), path});
+        form_->openGamesFileNamedIn(velmora::CommandLine({QStringLiteral("velmora"), path}));
         break;
     case Way::CtrlO:
         form_->setGamesFilePicker([&](QWidget& owner) {
@@ -286,7 +286,7 @@ void OpeningGamesTest::nothingNamedNothingOpened() {
     typeAndPress(typedFields);
     const QStringList results = resultLines();
     // No file after the program's name; a file dialog closed without a file.
-    form_->openGamesFileNamedIn({QStringLiteral("velmora")});
+    form_->openGamesFileNamedIn(velmora::CommandLine({QStringLiteral("velmora")}));
     bool asked = false;
     form_->setGamesFilePicker([&](QWidget&) {
         asked = true;
