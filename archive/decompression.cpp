@@ -55,20 +55,19 @@ bool readsCompressedFiles() {
 }
 
 bool startsCompressed(std::string_view bytes) {
+    using namespace std::string_view_literals;
     constexpr std::string_view signatures[] = {
-        "\x1f\x8b", // gzip
-        "BZh",      // bzip2
-        std::string_view("\xfd"
-                         "7zXZ\0",
-                         6), // xz
-        "\x28\xb5\x2f\xfd",  // Zstandard
-        "PK\x03\x04",        // zip, a file's header first
-        "PK\x05\x06",        // zip, empty
+        "\x1f\x8b"sv,         // gzip
+        "\xfd\x37zXZ\0"sv,    // xz
+        "\x28\xb5\x2f\xfd"sv, // Zstandard
+        "PK\x03\x04"sv,       // zip, a file's header first
+        "PK\x05\x06"sv,       // zip, empty
     };
     for (const std::string_view signature : signatures)
         if (bytes.starts_with(signature))
             return true;
-    return false;
+    // bzip2, then its block size from 1 to 9 (hundreds of kilobytes).
+    return bytes.size() >= 4 && bytes.starts_with("BZh") && bytes[3] >= '1' && bytes[3] <= '9';
 }
 
 struct GamesSource::Decompression::Callbacks {

@@ -7,47 +7,81 @@
 #include <sys/stat.h>
 #ifdef _WIN32
 #include <io.h>
-#define close _close
 #else
 #include <unistd.h>
 #endif
 
 namespace velmora::archive {
 
-// The path in the system's own form: UTF-16 on Windows, the name's bytes
-// elsewhere, so that every name the system can hold opens.
-FileInput::FileInput(const std::filesystem::path& path) {
+namespace {
+
+// What the system knows of an open file: a folder, a regular file and its size.
+struct Kind {
+    bool folder;
+    bool regular;
+    std::uint64_t size;
+};
+
 #ifdef _WIN32
-    descriptor_ = ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+// The path in UTF-16, as Windows names files: every name opens, in any script.
+int openForReading(const std::filesystem::path& path) {
+    return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+bool kindOf(int descriptor, Kind& kind) {
     struct _stat64 status {};
-    const bool known = descriptor_ >= 0 && ::_fstat64(descriptor_, &status) == 0;
+    if (::_fstat64(descriptor, &status) != 0)
+        return false;
+    kind = {(status.st_mode & _S_IFMT) == _S_IFDIR, (status.st_mode & _S_IFMT) == _S_IFREG,
+            std::uint64_t(status.st_size)};
+    return true;
+}
+void closeFile(int descriptor) {
+    ::_close(descriptor);
+}
+long readFile(int descriptor, char* into, std::size_t size) {
+    return ::_read(descriptor, into, unsigned(std::min<std::size_t>(size, std::size_t(1) << 30)));
+}
 #else
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// The name's bytes, as the system has them.
+int openForReading(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+bool kindOf(int descriptor, Kind& kind) {
     struct stat status {};
-    const bool known = descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0;
+    if (::fstat(descriptor, &status) != 0)
+        return false;
+    kind = {S_ISDIR(status.st_mode), S_ISREG(status.st_mode), std::uint64_t(status.st_size)};
+    return true;
+}
+void closeFile(int descriptor) {
+    ::close(descriptor);
+}
+long readFile(int descriptor, char* into, std::size_t size) {
+    return long(::read(descriptor, into, size));
+}
 #endif
+
+} // namespace
+
+FileInput::FileInput(const std::filesystem::path& path) : descriptor_(openForReading(path)) {
+    Kind kind{};
     // Some systems open a folder for reading; it never gives games.
-    if (!known || (status.st_mode & S_IFMT) == S_IFDIR) {
+    if (descriptor_ < 0 || !kindOf(descriptor_, kind) || kind.folder) {
         if (descriptor_ >= 0)
-            ::close(descriptor_);
+            closeFile(descriptor_);
         throw UnreadableFile();
     }
-    if ((status.st_mode & S_IFMT) == S_IFREG)
-        size_ = std::uint64_t(status.st_size);
+    if (kind.regular)
+        size_ = kind.size;
 }
 
 FileInput::~FileInput() {
-    ::close(descriptor_);
+    closeFile(descriptor_);
 }
 
 std::size_t FileInput::read(char* into, std::size_t size) {
     for (;;) {
-#ifdef _WIN32
-        const int length =
-            ::_read(descriptor_, into, unsigned(std::min<std::size_t>(size, 1u << 30)));
-#else
-        const ssize_t length = ::read(descriptor_, into, size);
-#endif
+        const long length = readFile(descriptor_, into, size);
         if (length >= 0)
             return std::size_t(length);
         if (errno != EINTR)
