@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds Velmora for 64-bit Windows with Debian's mingw-w64 compilers and
-# proves it under Wine: GMP, MPFR and Qt's qtbase are built for Windows from
-# Debian's own source packages and kept in the user's cache
+# proves it under Wine: GMP, MPFR, Qt's qtbase, and libarchive with its
+# compression libraries are built for Windows from Debian's own source packages
+# and kept in the user's cache
 # (~/.cache/velmora/windows, one folder per library and build key), then the
 # program and every test are built and the tests run under Wine through CTest;
 # last come the portable zip and the installer, signed (with a throwaway
@@ -12,7 +13,7 @@
 # Only the downloads, reproducibly (the program without its tests; no Wine),
 # copied into DIR; signed when a certificate is given:
 #   bash scripts/cross-windows.sh --downloads-only DIR
-# Only GMP, MPFR, Qt and GoogleTest for Windows, into the cache:
+# Only GMP, MPFR, Qt, libarchive and GoogleTest for Windows, into the cache:
 #   bash scripts/cross-windows.sh --dependencies-only
 # The same source gives the same bytes: every date in them is SOURCE_DATE_EPOCH,
 # the last commit's time unless it is set. A code-signing certificate is given
@@ -58,7 +59,7 @@ host_packages=(
     # Qt's host tools (moc, uic, rcc), the same version as the Windows Qt
     qt6-base-dev qt6-base-dev-tools perl
     # the source packages' versions are those of the build machine's
-    libmpfr-dev libgmp-dev
+    libmpfr-dev libgmp-dev "${compression_packages[@]}"
     # the zip, the installer, and their signatures
     zip nsis osslsigncode openssl
 )
@@ -76,7 +77,10 @@ elif [[ -z "$downloads_only" ]]; then
     host_packages+=("${check_packages[@]}")
 fi
 timed_step "install the build machine's tools" install_missing_packages "${host_packages[@]}"
-timed_step "add Debian's source packages" enable_source_packages libgmp-dev libmpfr-dev qt6-base-dev
+timed_step "the compression libraries' current versions" \
+    install_served_packages "${compression_packages[@]}"
+timed_step "add Debian's source packages" \
+    enable_source_packages libgmp-dev libmpfr-dev qt6-base-dev "${compression_packages[@]}"
 
 read -ra gmp_source <<<"$(source_of libgmp-dev)"
 read -ra mpfr_source <<<"$(source_of libmpfr-dev)"
@@ -94,6 +98,7 @@ timed_step "MPFR ${mpfr_source[1]} for Windows" cached_build mpfr \
 timed_step "Qt ${qt_source[1]} for Windows" cached_build qt \
     "$(build_key "${qt_source[@]}" "$compiler" "$(read_options "$qt_options_file")" \
         "$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)" "$qt_recipe")" build_qt
+build_compression_libraries
 # The tests' GoogleTest (the downloads need none).
 build_gtest_step() {
     timed_step "GoogleTest for Windows" cached_build gtest \
@@ -131,7 +136,7 @@ if [[ -n "$downloads_only" ]]; then
     timed_step "configure" \
         cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$windows_triple.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF "${homepage_option[@]}" \
-        -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_qt"
+        -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_libarchive"
     timed_step "build" cmake --build "$build" --parallel "$jobs"
     timed_step "build the zip and the installer" make_downloads "$build"
     mkdir -p "$downloads_only"
@@ -146,12 +151,13 @@ source scripts/lib/wine.sh
 build=build-windows
 
 # The compiler's runtime (libstdc++, libgcc, winpthread), which Qt's libraries
-# load too: its folders, for the tests in the build tree.
+# load too: its folders, for the tests in the build tree, beside Qt's and
+# libarchive's DLLs.
 runtime_folders=()
 for library in libstdc++-6.dll libwinpthread-1.dll; do
     runtime_folders+=("$(dirname "$("$windows_triple-g++-posix" -print-file-name="$library")")")
 done
-use_wine "$PWD/$build/wine" "$prefix_qt/bin" "${runtime_folders[@]}"
+use_wine "$PWD/$build/wine" "$prefix_qt/bin" "$prefix_libarchive/bin" "${runtime_folders[@]}"
 trap 'stop_wine; stop_virtual_display; print_step_times' EXIT
 # Wine keeps QT_* variables from its programs; Windows programs take their
 # environment from the registry too. The offscreen platform of the window's
@@ -168,7 +174,7 @@ timed_step "start a virtual X server and Wine" set_up_wine
 timed_step "configure" \
     cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$windows_triple.cmake" \
     -DCMAKE_BUILD_TYPE=Release "${homepage_option[@]}" \
-    -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_gtest"
+    -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_libarchive;$prefix_gtest"
 timed_step "build" cmake --build "$build" --parallel "$jobs"
 # A program Wine failed to start at all is started once more
 # (cmake/toolchains/run-under-wine.sh); the run says which.

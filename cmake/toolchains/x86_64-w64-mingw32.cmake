@@ -2,8 +2,10 @@
 # thread model, which std::thread and Qt need); programs and tests run under
 # Wine:
 #   cmake -S . -B build-windows --toolchain cmake/toolchains/x86_64-w64-mingw32.cmake \
-#         -DCMAKE_PREFIX_PATH=<folder with GMP, MPFR and Qt built for Windows>
-# scripts/cross-windows.sh builds those dependencies and passes their folders.
+#         -DCMAKE_PREFIX_PATH=<folders with GMP, MPFR, Qt and libarchive built for Windows>
+# scripts/cross-windows.sh builds those dependencies and passes their folders
+# (libarchive's is a DLL with its compression libraries linked in, which CMake's
+# FindLibArchive finds there as it finds Debian's own on Linux).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 set(VELMORA_TARGET_TRIPLE x86_64-w64-mingw32)

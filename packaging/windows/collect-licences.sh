@@ -15,11 +15,12 @@ source_of() {
 }
 
 # The upstream version of a Debian version: no epoch, no Debian revision, no
-# repacking suffix ("2:6.2.1+dfsg1-1.1" is 6.2.1).
+# repacking suffix ("2:6.2.1+dfsg1-1.1" is 6.2.1, "1:1.2.13.dfsg-1" 1.2.13).
 upstream_version() {
     local version=${1#*:}
     version=${version%%-*}
-    echo "${version%%+*}"
+    version=${version%%+*}
+    echo "${version%.dfsg*}"
 }
 
 # The paragraphs of a machine-readable Debian copyright file whose "Files:"
@@ -60,6 +61,11 @@ runtime=gcc-mingw-w64-x86-64-posix-runtime
 read -r gcc_package gcc_version <<<"$(source_of "$runtime")"
 read -r mingw_package mingw_version <<<"$(source_of mingw-w64-x86-64-dev)"
 read -r unicode_package unicode_version <<<"$(source_of unicode-data)"
+read -r libarchive_package libarchive_version <<<"$(source_of libarchive-dev)"
+read -r zlib_package zlib_version <<<"$(source_of zlib1g-dev)"
+read -r bzip2_package bzip2_version <<<"$(source_of libbz2-dev)"
+read -r xz_package xz_version <<<"$(source_of liblzma-dev)"
+read -r zstd_package zstd_version <<<"$(source_of libzstd-dev)"
 
 rm -rf "$folder"
 mkdir -p "$folder"
@@ -69,6 +75,11 @@ cp /usr/share/doc/libqt6core6/copyright "$folder/Qt-copyright.txt"
 cp /usr/share/doc/libgmp10/copyright "$folder/GMP-copyright.txt"
 cp /usr/share/doc/libmpfr6/copyright "$folder/MPFR-copyright.txt"
 cp /usr/share/doc/unicode-data/copyright "$folder/Unicode-copyright.txt"
+cp /usr/share/doc/libarchive13/copyright "$folder/libarchive-copyright.txt"
+cp /usr/share/doc/zlib1g/copyright "$folder/zlib-copyright.txt"
+cp /usr/share/doc/libbz2-1.0/copyright "$folder/bzip2-copyright.txt"
+cp /usr/share/doc/liblzma5/copyright "$folder/xz-copyright.txt"
+cp /usr/share/doc/libzstd1/copyright "$folder/zstd-copyright.txt"
 gcc_exception "/usr/share/doc/$runtime/copyright" >"$folder/GCC-runtime-library-exception-3.1.txt"
 copyright_paragraphs /usr/share/doc/mingw-w64-x86-64-dev/copyright \
     'winpthreads/' 'winpthreads/tests' >"$folder/winpthreads-licence.txt"
@@ -120,6 +131,37 @@ GNU MP (GMP) $(upstream_version "$gmp_version")
            GNU General Public License, version 2 or later
   Source: Debian source package $gmp_package $gmp_version
   Copyright holders: GMP-copyright.txt
+
+libarchive $(upstream_version "$libarchive_version")
+  Files: libarchive.dll
+  Licence: the BSD 2-clause licence, and for some of its files other
+           permissive licences (other BSD licences, the MIT licence, CC0,
+           public domain): all quoted in libarchive-copyright.txt, with the
+           copyright holders
+  Source: Debian source package $libarchive_package $libarchive_version
+
+zlib $(upstream_version "$zlib_version")
+  Files: linked into libarchive.dll
+  Licence and copyright holders: zlib-copyright.txt (the zlib licence)
+  Source: Debian source package $zlib_package $zlib_version
+
+bzip2 $(upstream_version "$bzip2_version"), its library libbzip2
+  Files: linked into libarchive.dll
+  Licence and copyright holders: bzip2-copyright.txt (a BSD-style licence)
+  Source: Debian source package $bzip2_package $bzip2_version
+
+liblzma, of XZ Utils $(upstream_version "$xz_version")
+  Files: linked into libarchive.dll
+  Licence: in the public domain (xz-copyright.txt, which names the
+           authors and the licences of the rest of XZ Utils, not shipped)
+  Source: Debian source package $xz_package $xz_version
+
+Zstandard (zstd) $(upstream_version "$zstd_version"), its decoder
+  Files: linked into libarchive.dll
+  Licence: the BSD 3-clause licence, under which Velmora uses it; or, at
+           one's choice, the GNU General Public License, version 2
+           (zstd-copyright.txt, with the copyright holders)
+  Source: Debian source package $zstd_package $zstd_version
 
 The GNU compiler's runtime libraries, GCC $(upstream_version "$(dpkg-query -W -f='${Version}' "$runtime")")
   Files: libstdc++-6.dll, libgcc_s_seh-1.dll

@@ -3,6 +3,12 @@
 ; keeps its default program: Velmora is only offered beside it. The uninstaller
 ; takes back exactly what the installer added, and .pgn's own keys only where
 ; nothing else is left in them.
+; Compressed collections (.pgn.gz, .pgn.bz2, .pgn.xz, .pgn.zst) and zip
+; archives are, to Windows, files of the types .gz, .bz2, .xz, .zst and .zip,
+; whatever they hold: Velmora is not added to the "Open with" menu of every
+; such file. velmora.exe only names these types among those it opens, so that
+; Windows lists it when the user picks a program for one ("Open with", "Choose
+; another app"); their default programs stay.
 
 !macro VelmoraOpenWithChanged
   ; SHCNE_ASSOCCHANGED: Explorer reads the file types again.
@@ -16,6 +22,11 @@
   WriteRegStr SHCTX "Software\Classes\.pgn\OpenWithProgids" "Velmora.pgn" ""
   WriteRegStr SHCTX "Software\Classes\Applications\velmora.exe" "FriendlyAppName" "Velmora"
   WriteRegStr SHCTX "Software\Classes\Applications\velmora.exe\SupportedTypes" ".pgn" ""
+  WriteRegStr SHCTX "Software\Classes\Applications\velmora.exe\SupportedTypes" ".gz" ""
+  WriteRegStr SHCTX "Software\Classes\Applications\velmora.exe\SupportedTypes" ".bz2" ""
+  WriteRegStr SHCTX "Software\Classes\Applications\velmora.exe\SupportedTypes" ".xz" ""
+  WriteRegStr SHCTX "Software\Classes\Applications\velmora.exe\SupportedTypes" ".zst" ""
+  WriteRegStr SHCTX "Software\Classes\Applications\velmora.exe\SupportedTypes" ".zip" ""
   WriteRegStr SHCTX "Software\Classes\Applications\velmora.exe\shell\open\command" "" '"$INSTDIR\velmora.exe" "%1"'
   !insertmacro VelmoraOpenWithChanged
 !macroend

@@ -67,17 +67,22 @@ check_resources() {
     done
 }
 
-# The licences of Qt, GMP, MPFR and the compiler's runtime, beside Velmora's.
+# The licences of Qt, GMP, MPFR, libarchive and its compression libraries, and
+# the compiler's runtime, beside Velmora's.
 check_licences() {
-    local folder=$1 file
+    local folder=$1 file source
     for file in LICENSE.txt licences/README.txt licences/GPL-3.txt licences/LGPL-3.txt \
         licences/GCC-runtime-library-exception-3.1.txt licences/winpthreads-licence.txt \
         licences/Qt-copyright.txt licences/GMP-copyright.txt licences/MPFR-copyright.txt \
-        licences/Unicode-copyright.txt; do
+        licences/Unicode-copyright.txt licences/libarchive-copyright.txt \
+        licences/zlib-copyright.txt licences/bzip2-copyright.txt licences/xz-copyright.txt \
+        licences/zstd-copyright.txt; do
         [[ -s "$folder/$file" ]] || { echo "no licence file $file in $folder" >&2; return 1; }
     done
-    grep -q "Debian source package qt6-base " "$folder/licences/README.txt" ||
-        { echo "the licences' README names no source for Qt" >&2; return 1; }
+    for source in qt6-base libarchive zlib bzip2 xz-utils libzstd; do
+        grep -q "Debian source package $source " "$folder/licences/README.txt" ||
+            { echo "the licences' README names no source package $source" >&2; return 1; }
+    done
 }
 
 check_zip() {
@@ -112,9 +117,12 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
 installer_keys=("$uninstall_key" 'HKLM\Software\Velmora developers'
     'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
     'HKCU\Software\Velmora developers'
-    # "Open with" for .pgn files
+    # "Open with" for .pgn files, and the types velmora.exe opens
     'HKLM\Software\Classes\Velmora.pgn' 'HKLM\Software\Classes\Applications\velmora.exe'
     'HKLM\Software\Classes\.pgn\OpenWithProgids')
+# The compressed types velmora.exe opens, besides .pgn: Windows knows
+# games.pgn.zst as a .zst file.
+compressed_types=(.gz .bz2 .xz .zst .zip)
 
 # One value of a registry key, as "TYPE DATA".
 registry_value() {
@@ -142,7 +150,10 @@ check_installed_entry() {
 }
 
 # Explorer offers Velmora under "Open with" for .pgn files, opening the file
-# given, and the file type keeps its default program.
+# given, and the file type keeps its default program. velmora.exe names the
+# compressed types among those it opens, so that Windows lists it when a
+# program is chosen for one, but Velmora is not put in the "Open with" menu of
+# every gzip or zip file, nor made the default of any.
 check_open_with() {
     local value
     value=$(registry_value 'HKLM\Software\Classes\.pgn\OpenWithProgids' Velmora.pgn)
@@ -151,14 +162,24 @@ check_open_with() {
         /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p')
     [[ "$value" == '"C:\Program Files\Velmora\velmora.exe" "%1"' ]] ||
         { echo "\"Open with\" runs \"$value\"" >&2; return 1; }
-    registry_value 'HKLM\Software\Classes\Applications\velmora.exe\SupportedTypes' .pgn |
-        grep -q '^REG_SZ' || { echo "velmora.exe does not name .pgn as a type it opens" >&2; return 1; }
-    if "$wine_program" reg query 'HKLM\Software\Classes\.pgn' /ve 2>/dev/null | tr -d '\r' |
-        grep -q 'Velmora'; then
-        echo "the installer made Velmora the default program of .pgn files" >&2
-        return 1
-    fi
-    echo "Explorer offers Velmora under \"Open with\" for .pgn files."
+    local type
+    for type in .pgn "${compressed_types[@]}"; do
+        registry_value 'HKLM\Software\Classes\Applications\velmora.exe\SupportedTypes' "$type" |
+            grep -q '^REG_SZ' || { echo "velmora.exe does not name $type as a type it opens" >&2; return 1; }
+        if "$wine_program" reg query "HKLM\\Software\\Classes\\$type" /ve 2>/dev/null | tr -d '\r' |
+            grep -q 'Velmora'; then
+            echo "the installer made Velmora the default program of $type files" >&2
+            return 1
+        fi
+    done
+    for type in "${compressed_types[@]}"; do
+        if "$wine_program" reg query "HKLM\\Software\\Classes\\$type\\OpenWithProgids" 2>/dev/null |
+            tr -d '\r' | grep -q 'Velmora'; then
+            echo "the installer put Velmora in the \"Open with\" menu of every $type file" >&2
+            return 1
+        fi
+    done
+    echo "Explorer offers Velmora under \"Open with\" for .pgn files; velmora.exe opens ${compressed_types[*]} files too."
 }
 
 # Starts an installed program and waits for its window, then ends it.
@@ -178,7 +199,7 @@ check_installer() {
     "$wine_program" "$installer" /S
     local installed
     for installed in velmora.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-        styles/qwindowsvistastyle.dll Uninstall.exe; do
+        styles/qwindowsvistastyle.dll libarchive.dll Uninstall.exe; do
         [[ -f "$install_folder/$installed" ]] ||
             { echo "not installed: $install_folder/$installed" >&2; return 1; }
     done
