@@ -1,9 +1,8 @@
 #include "pgn/player_tallies.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
-#include <numeric>
+#include <optional>
 
 #include "pgn/game_rules.h"
 #include "pgn/name_key.h"
@@ -47,25 +46,76 @@ void permute(std::vector<T>& elements, std::vector<Index>& order) {
     }
 }
 
+// Eight bytes of a form from the one at start on, as a number that orders as
+// the bytes do.
+std::uint64_t eightBytesOf(std::string_view key, std::size_t start) {
+    std::uint64_t bytes = 0;
+    for (std::size_t i = start; i < start + 8; ++i)
+        bytes = (bytes << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return bytes;
+}
+
+// The order of the listed players is found first on a compact copy of what
+// decides it: the counted games and the comparison form's first sixteen bytes,
+// all of most names. Only the players these leave tied are then compared by
+// their forms, gathered side by side by then, so that sorting a million
+// players stays within the processor's caches.
+struct Rank {
+    std::uint64_t played;
+    std::uint64_t prefix[2];
+    PlayerIndex::Player player;
+};
+
+Rank rankOf(std::uint64_t played, std::string_view key, PlayerIndex::Player player) {
+    return {played, {eightBytesOf(key, 0), eightBytesOf(key, 8)}, player};
+}
+
+bool rankedBefore(const Rank& a, const Rank& b) {
+    if (a.played != b.played)
+        return a.played > b.played;
+    if (a.prefix[0] != b.prefix[0])
+        return a.prefix[0] < b.prefix[0];
+    return a.prefix[1] < b.prefix[1];
+}
+
+bool tied(const Rank& a, const Rank& b) {
+    return !rankedBefore(a, b) && !rankedBefore(b, a);
+}
+
+// The ranks are in order but for ties, and keys holds their forms in the same
+// order, each ended by a line feed, starts where each begins: each run of
+// tied ranks is put in the order of its forms, which are rewritten in place
+// (the run's bytes stay where they were, in another order).
+void orderTies(std::vector<Rank>& ranks, std::string& keys, std::vector<std::size_t>& starts) {
+    std::vector<std::pair<std::string_view, PlayerIndex::Player>> run;
+    std::string runKeys;
+    for (std::size_t first = 0; first < ranks.size();) {
+        std::size_t end = first + 1;
+        while (end < ranks.size() && tied(ranks[first], ranks[end]))
+            ++end;
+        if (end - first > 1) {
+            run.clear();
+            for (std::size_t i = first; i < end; ++i)
+                run.emplace_back(
+                    std::string_view(keys).substr(starts[i], starts[i + 1] - starts[i] - 1),
+                    ranks[i].player);
+            std::sort(run.begin(), run.end());
+            runKeys.clear();
+            for (std::size_t i = first; i < end; ++i) {
+                runKeys.append(run[i - first].first);
+                runKeys.push_back('\n');
+                starts[i + 1] = starts[first] + runKeys.size();
+                ranks[i].player = run[i - first].second;
+            }
+            keys.replace(starts[first], runKeys.size(), runKeys);
+        }
+        first = end;
+    }
+}
+
 } // namespace
 
-std::size_t PlayerTallies::KeyHash::operator()(std::string_view key) const {
-    return std::hash<std::string_view>{}(key);
-}
-
-std::size_t PlayerTallies::KeyHash::operator()(Index player) const {
-    return (*this)(tallies->keyOf(player));
-}
-
-bool PlayerTallies::KeyEqual::operator()(std::string_view key, Index player) const {
-    return key == tallies->keyOf(player);
-}
-
-bool PlayerTallies::KeyEqual::operator()(Index player, std::string_view key) const {
-    return key == tallies->keyOf(player);
-}
-
-PlayerTallies::PlayerTallies() : byKey(0, KeyHash{this}, KeyEqual{this}) {}
+PlayerTallies::PlayerTallies() : byKey([this](Index player) { return keyOf(player); }) {}
 
 std::string_view PlayerTallies::keyOf(Index player) const {
     // Less the line feed that ends it.
@@ -73,33 +123,42 @@ std::string_view PlayerTallies::keyOf(Index player) const {
                                          keyStarts[player + 1] - keyStarts[player] - 1);
 }
 
-PlayerTally& PlayerTallies::tallyOf(std::string name, std::string_view key) {
-    if (const auto found = byKey.find(key); found != byKey.end())
-        return tallies[*found];
-    if (tallies.size() == std::numeric_limits<Index>::max())
+PlayerTallies::Index PlayerTallies::playerNamed(const std::string& written) {
+    if (const auto cached = writtenNames.find(written); cached != writtenNames.end())
+        return cached->second;
+    std::string name = asUtf8(collapseBlanks(written));
+    const Index player = namesAPlayer(name) ? playerOf(std::move(name)) : nobody;
+    if (writtenNames.size() < writtenNamesKept)
+        writtenNames.emplace(written, player);
+    return player;
+}
+
+PlayerTallies::Index PlayerTallies::playerOf(std::string name) {
+    const std::string key = comparisonKey(name);
+    if (const auto found = byKey.find(key))
+        return *found;
+    if (tallies.size() >= nobody - 1)
         throw ReadError(ReadProblem::TooLarge);
     const auto player = static_cast<Index>(tallies.size());
     tallies.emplace_back().name = std::move(name);
     keys.append(key);
     keys.push_back('\n');
     keyStarts.push_back(keys.size());
-    byKey.insert(player);
-    return tallies.back();
+    byKey.add(player, key);
+    return player;
 }
 
 void PlayerTallies::add(const GameTags& game) {
     ++games;
     if (game.hasTags)
         ++gamesWithTags;
-    std::string white = asUtf8(collapseBlanks(game.white));
-    std::string black = asUtf8(collapseBlanks(game.black));
-    const bool whiteNamed = namesAPlayer(white);
-    const std::string whiteKey = whiteNamed ? comparisonKey(white) : std::string();
-    const std::string blackKey = namesAPlayer(black) ? comparisonKey(black) : std::string();
+    const Index white = playerNamed(game.white);
+    Index black = playerNamed(game.black);
     // A game with the same name on both sides, in any case or spacing, is
     // that player's game once.
-    const bool blackNamed = namesAPlayer(black) && !(whiteNamed && blackKey == whiteKey);
-    if (!whiteNamed && !blackNamed)
+    if (black == white)
+        black = nobody;
+    if (white == nobody && black == nobody)
         return;
     ++gamesNamingPlayers;
 
@@ -129,56 +188,68 @@ void PlayerTallies::add(const GameTags& game) {
             player.opponentRatingSum = checkedSum(player.opponentRatingSum, opponent);
         }
     };
-    // Looked up one after the other: a new name may move the tallies.
-    if (whiteNamed)
-        count(tallyOf(std::move(white), whiteKey), Outcome::WhiteWon, ratingOf(game.blackElo));
-    if (blackNamed)
-        count(tallyOf(std::move(black), blackKey), Outcome::BlackWon, ratingOf(game.whiteElo));
+    if (white != nobody)
+        count(tallies[white], Outcome::WhiteWon, ratingOf(game.blackElo));
+    if (black != nobody)
+        count(tallies[black], Outcome::BlackWon, ratingOf(game.whiteElo));
 }
 
 Collection PlayerTallies::finish() {
     if (gamesWithTags == 0)
         throw ReadError(ReadProblem::NotPgn);
     // Nothing more is looked up.
-    decltype(byKey)(0, KeyHash{this}, KeyEqual{this}).swap(byKey);
+    byKey.clear();
+    decltype(writtenNames)().swap(writtenNames);
 
-    // The players with a counted game, most first, then by comparison form;
-    // then the others, which are dropped.
-    std::vector<Index> order(tallies.size());
-    std::iota(order.begin(), order.end(), Index{0});
-    const auto listed = std::stable_partition(
-        order.begin(), order.end(), [this](Index player) { return tallies[player].played > 0; });
-    if (listed == order.begin())
-        throw ReadError(ReadProblem::NoFinishedGame);
-    std::sort(order.begin(), listed, [this](Index a, Index b) {
-        if (tallies[a].played != tallies[b].played)
-            return tallies[a].played > tallies[b].played;
-        return keyOf(a) < keyOf(b);
-    });
-    const auto count = static_cast<std::size_t>(listed - order.begin());
-
+    // The one player, if any, who plays in every game that names players.
     std::size_t inEveryGame = 0;
-    std::size_t everyGamePlayer = 0;
-    for (std::size_t i = 0; i < tallies.size(); ++i) {
-        if (tallies[order[i]].games == gamesNamingPlayers) {
+    Index everyGamePlayer = 0;
+    for (std::size_t player = 0; player < tallies.size(); ++player) {
+        if (tallies[player].games == gamesNamingPlayers) {
             ++inEveryGame;
-            everyGamePlayer = i;
+            everyGamePlayer = static_cast<Index>(player);
         }
     }
 
+    // Listed: the players with a counted game, most first, then by comparison
+    // form; the others are dropped.
+    std::vector<Rank> ranks;
+    ranks.reserve(static_cast<std::size_t>(
+        std::count_if(tallies.begin(), tallies.end(),
+                      [](const PlayerTally& tally) { return tally.played > 0; })));
+    for (std::size_t player = 0; player < tallies.size(); ++player)
+        if (tallies[player].played > 0)
+            ranks.push_back(rankOf(tallies[player].played, keyOf(static_cast<Index>(player)),
+                                   static_cast<Index>(player)));
+    if (ranks.empty())
+        throw ReadError(ReadProblem::NoFinishedGame);
+    std::sort(ranks.begin(), ranks.end(), rankedBefore);
+
     Collection collection;
     collection.games = games;
-    if (inEveryGame == 1 && everyGamePlayer < count)
-        collection.playerInEveryGame = everyGamePlayer;
     collection.matchKeys.reserve(keyStarts[tallies.size()]);
-    collection.matchKeyStarts.reserve(count + 1);
-    for (std::size_t i = 0; i < count; ++i) {
-        collection.matchKeys.append(keys, keyStarts[order[i]],
-                                    keyStarts[order[i] + 1] - keyStarts[order[i]]);
+    collection.matchKeyStarts.reserve(ranks.size() + 1);
+    for (const Rank& rank : ranks) {
+        collection.matchKeys.append(keys, keyStarts[rank.player],
+                                    keyStarts[rank.player + 1] - keyStarts[rank.player]);
         collection.matchKeyStarts.push_back(collection.matchKeys.size());
     }
     std::string().swap(keys);
     std::vector<std::size_t>().swap(keyStarts);
+    orderTies(ranks, collection.matchKeys, collection.matchKeyStarts);
+
+    const std::size_t count = ranks.size();
+    std::vector<Index> order;
+    order.reserve(tallies.size());
+    for (const Rank& rank : ranks) {
+        if (inEveryGame == 1 && rank.player == everyGamePlayer)
+            collection.playerInEveryGame = order.size();
+        order.push_back(rank.player);
+    }
+    std::vector<Rank>().swap(ranks);
+    for (std::size_t player = 0; player < tallies.size(); ++player)
+        if (tallies[player].played == 0)
+            order.push_back(static_cast<Index>(player));
 
     permute(tallies, order);
     tallies.resize(count);

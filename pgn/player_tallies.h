@@ -6,25 +6,26 @@
 // one player from the start; finish() orders the players.
 //
 // What is held per player: the tally with its name, the comparison form in
-// one shared buffer with its start, and a place in the hash set that finds
-// it. The finished collection keeps all of it but the hash set.
+// one shared buffer with its start, and a slot or two of the index that
+// finds it. The finished collection keeps all of it but the index.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "pgn/collection.h"
 #include "pgn/game_tags.h"
+#include "pgn/player_index.h"
 
 namespace velmora::pgn {
 
 class PlayerTallies {
 public:
     PlayerTallies();
-    // The hash set refers back to this object.
+    // The index refers back to this object.
     PlayerTallies(const PlayerTallies&) = delete;
     PlayerTallies& operator=(const PlayerTallies&) = delete;
 
@@ -34,32 +35,31 @@ public:
     Collection finish();
 
 private:
-    using Index = std::uint32_t;
+    using Index = PlayerIndex::Player;
 
-    // The set holds players' indices and is searched by comparison form.
-    struct KeyHash {
-        using is_transparent = void;
-        const PlayerTallies* tallies;
-        std::size_t operator()(std::string_view key) const;
-        std::size_t operator()(Index player) const;
-    };
-    struct KeyEqual {
-        using is_transparent = void;
-        const PlayerTallies* tallies;
-        bool operator()(Index a, Index b) const { return a == b; }
-        bool operator()(std::string_view key, Index player) const;
-        bool operator()(Index player, std::string_view key) const;
-    };
+    // Not a player: no name, or "?".
+    static constexpr Index nobody = PlayerIndex::none;
+    // The most names kept as the file writes them: all of a club's or a
+    // tournament's players, a sliver of an archive's.
+    static constexpr std::size_t writtenNamesKept = 1 << 16;
 
     std::string_view keyOf(Index player) const;
-    PlayerTally& tallyOf(std::string name, std::string_view key);
+    // The player a name tag names, or nobody: the name decoded, its
+    // comparison form made and looked up (a new player added), unless the
+    // same bytes were met before.
+    Index playerNamed(const std::string& written);
+    Index playerOf(std::string name);
 
     std::vector<PlayerTally> tallies; // in order of first appearance
     // Every player's comparison form, each ended by a line feed, and where
     // each starts; the last start is the buffer's end.
     std::string keys;
     std::vector<std::size_t> keyStarts{0};
-    std::unordered_set<Index, KeyHash, KeyEqual> byKey;
+    PlayerIndex byKey;
+    // Names as the file writes them, and whom they name: most collections
+    // repeat a few hundred names many times, and this spares decoding and
+    // folding them at every game.
+    std::unordered_map<std::string, Index> writtenNames;
 
     std::uint64_t games = 0;
     std::uint64_t gamesWithTags = 0;

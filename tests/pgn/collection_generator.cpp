@@ -5,7 +5,11 @@
 // before the next, names beyond ASCII. The games reader's cross-check and its
 // benchmark read what it writes.
 //   pgn_collection_generator [--games N] [--megabytes M] [--players P] [--seed S] [--crlf]
-// With --megabytes it writes games until the file reaches that size.
+//                            [--every-player]
+// With --megabytes it writes games until the file reaches that size. With
+// --every-player the players take their turns, so that each of them plays
+// (a server's archive, where most players are met once or twice), and the file
+// goes on until every one has.
 
 #include <array>
 #include <cstdint>
@@ -41,15 +45,20 @@ constexpr std::array<std::string_view, 8> givenNames{
 
 class Generator {
 public:
-    Generator(std::uint64_t seed, int players, bool crlf)
-        : random(seed), newline(crlf ? "\r\n" : "\n") {
+    Generator(std::uint64_t seed, int players, bool crlf, bool everyPlayer)
+        : random(seed), newline(crlf ? "\r\n" : "\n"), everyPlayer(everyPlayer) {
         for (int i = 0; i < players; ++i) {
             std::string number = std::to_string(i);
-            number.insert(0, 4 - number.size(), '0');
+            if (number.size() < 4)
+                number.insert(0, 4 - number.size(), '0');
             names.push_back(std::string(surnames[pick(surnames.size())]) + ", " +
                             std::string(givenNames[pick(givenNames.size())]) + " " + number);
         }
     }
+
+    // Whether every player has played (in turns; by chance otherwise, which
+    // is not followed).
+    bool everyoneHasPlayed() const { return !everyPlayer || turn >= names.size(); }
 
     std::string game(int index) {
         const std::size_t white = player();
@@ -98,8 +107,11 @@ public:
 private:
     std::size_t pick(std::size_t n) { return static_cast<std::size_t>(random() % n); }
 
-    // A few players play much more than the rest, as in a club's database.
+    // A few players play much more than the rest, as in a club's database;
+    // or each in turn.
     std::size_t player() {
+        if (everyPlayer)
+            return turn++ % names.size();
         return pick(3) == 0 ? pick(std::max<std::size_t>(1, names.size() / 20))
                             : pick(names.size());
     }
@@ -156,11 +168,13 @@ private:
     std::mt19937_64 random;
     std::string newline;
     std::vector<std::string> names;
+    bool everyPlayer;
+    std::size_t turn = 0;
 };
 
 [[noreturn]] void usage() {
     std::fputs("usage: pgn_collection_generator [--games N] [--megabytes M] [--players P] "
-               "[--seed S] [--crlf]\n",
+               "[--seed S] [--crlf] [--every-player]\n",
                stderr);
     std::exit(2);
 }
@@ -173,6 +187,7 @@ int main(int argc, char* argv[]) {
     int players = 200;
     std::uint64_t seed = 1;
     bool crlf = false;
+    bool everyPlayer = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         const auto value = [&]() -> long long {
@@ -190,15 +205,19 @@ int main(int argc, char* argv[]) {
             seed = static_cast<std::uint64_t>(value());
         else if (option == "--crlf")
             crlf = true;
+        else if (option == "--every-player")
+            everyPlayer = true;
         else
             usage();
     }
-    if (players < 2 || players > 9999)
+    if (players < 2 || players > 10'000'000)
         usage();
 
-    Generator generator(seed, players, crlf);
+    Generator generator(seed, players, crlf, everyPlayer);
     long long written = 0;
-    for (int index = 0; megabytes > 0 ? written < megabytes * 1'000'000 : index < games; ++index) {
+    for (int index = 0; (megabytes > 0 ? written < megabytes * 1'000'000 : index < games) ||
+                        !generator.everyoneHasPlayed();
+         ++index) {
         const std::string game = generator.game(index);
         std::fwrite(game.data(), 1, game.size(), stdout);
         written += static_cast<long long>(game.size());
