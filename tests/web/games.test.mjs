@@ -44,7 +44,8 @@ const before_ = { fields: ["20", "12", "4", "1800"], lines: initialLines };
 
 // contents: the file's text or bytes; repeat: how many times it follows itself.
 async function chooseFile(page, name, contents, repeat = 1) {
-    assert.equal(await page.getAttribute("#games-file", "accept"), ".pgn,application/x-chess-pgn");
+    assert.equal(await page.getAttribute("#games-file", "accept"),
+                 ".pgn,application/x-chess-pgn,.gz,application/gzip,.zip,application/zip");
     await page.chooseFile("#open-games", "#games-file", { name, type: "application/x-chess-pgn", contents, repeat });
 }
 
@@ -123,7 +124,7 @@ for (const formName of pageForms) {
             for (const request of requests) {
                 assert.equal(formName, "site", request);
                 assert.equal(new URL(request).origin, new URL(form.url).origin, request);
-                assert.match(new URL(request).pathname, /^\/(games_worker|velmora_module|games|games_file)\.(js|wasm)$/);
+                assert.match(new URL(request).pathname, /^\/(games_worker|velmora_module|games|games_source|games_file)\.(js|wasm)$/);
             }
             assert.deepEqual(problems, []);
         });
@@ -189,7 +190,7 @@ for (const formName of pageForms) {
             await page.keyboard.type("n");
             await page.waitForFunction(() => document.querySelectorAll("#chooser-list [role=option]").length === 3 &&
                 !document.getElementById("chooser-list").contains(window.listBefore));
-            await page.dblclick("#chooser-list [role=option]:nth-child(3)");
+            await page.dblclick("#chooser-list [role=option][aria-posinset=\"3\"]");
             await page.waitForFunction(() => !document.getElementById("chooser").open);
             await page.waitForFunction(() => document.getElementById("results").textContent.includes(" read from "));
             assert.deepEqual(await fieldValues(page), chosen["Doe, John"].fields);

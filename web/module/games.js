@@ -9,9 +9,13 @@
 //     status: 0 while all is well; otherwise the reading has ended and
 //     games.message(status, fileName) says why, in the program's words.
 //   games.unreadable               a status for a file the browser cannot read
-//   games.players()     -> [{ name, played }]   most counted games first
+//   games.archiveStatus(problem) -> status   for what ended a compressed file's
+//                                            reading (games_source.js)
+//   games.players()     -> { names: string[], played: Float64Array }
+//                                               most counted games first
 //   games.playerInEveryGame() -> index | -1     the player who needs no choosing
-//   games.matching(typed) -> index[]            the names that hold the text
+//   games.matching(typed) -> Uint32Array        the indices of the names that
+//                                               hold the text, in the list's order
 //   games.choose(index, fileName) -> { fields: { games, won, draw, opponent },
 //                                      summary: string[] } | null (no room)
 //
@@ -20,6 +24,12 @@
     "use strict";
 
     var unreadable = 99; // as games_binding.cpp names it
+
+    // The module's memory may grow past 2 GiB: its addresses come to
+    // JavaScript as signed 32-bit numbers, read here as unsigned.
+    function unsigned(address) {
+        return address >>> 0;
+    }
     var encoder = new TextEncoder();
     var decoder = new TextDecoder("utf-8");
 
@@ -30,11 +40,21 @@
 
     Games.prototype.unreadable = unreadable;
 
+    // The statuses of a compressed file that gives no PGN (games_source.js
+    // names what went wrong), as games_binding.cpp numbers them.
+    var archiveStatuses = { "unreadable": unreadable, "damaged": 97, "no PGN": 96, "cannot unpack": 95,
+                            "bzip2": 91, "xz": 92, "Zstandard": 93, "method": 94 };
+
+    Games.prototype.archiveStatus = function (problem) {
+        var status = archiveStatuses[problem && problem.unsupported ? problem.unsupported : problem];
+        return status !== undefined ? status : archiveStatuses.damaged;
+    };
+
     // Runs call(address, size) on bytes copied into the module's heap, or
     // answers failed when the heap has no room for them.
     Games.prototype.withBytes = function (bytes, call, failed) {
         var module = this.module;
-        var address = module._malloc(bytes.length > 0 ? bytes.length : 1);
+        var address = unsigned(module._malloc(bytes.length > 0 ? bytes.length : 1));
         if (!address) {
             return failed;
         }
@@ -50,7 +70,7 @@
         var module = this.module;
         var texts = [];
         for (var i = 0; i < count; ++i) {
-            var address = module._velmora_games_text(i);
+            var address = unsigned(module._velmora_games_text(i));
             var size = module._velmora_games_text_size(i);
             // The heap's view is replaced whenever memory grows: read it afresh.
             texts.push(decoder.decode(module.HEAPU8.subarray(address, address + size)));
@@ -77,12 +97,17 @@
     };
 
     Games.prototype.players = function () {
-        var names = this.texts(this.module._velmora_games_names());
-        var players = [];
-        for (var i = 0; i < names.length; ++i) {
-            players.push({ name: names[i], played: this.module._velmora_games_player_played(i) });
+        var module = this.module;
+        var count = module._velmora_games_player_count();
+        var names = new Array(count);
+        var played = new Float64Array(count);
+        for (var i = 0; i < count; ++i) {
+            var address = unsigned(module._velmora_games_player_name(i));
+            var size = module._velmora_games_player_name_size(i);
+            names[i] = decoder.decode(module.HEAPU8.subarray(address, address + size));
+            played[i] = module._velmora_games_player_played(i);
         }
-        return players;
+        return { names: names, played: played };
     };
 
     Games.prototype.playerInEveryGame = function () {
@@ -94,11 +119,9 @@
         var count = this.withBytes(encoder.encode(String(typed)), function (address, size) {
             return module._velmora_games_filter(address, size);
         }, 0);
-        var indices = [];
-        for (var i = 0; i < count; ++i) {
-            indices.push(module._velmora_games_match(i));
-        }
-        return indices;
+        // One copy out of the module's memory, which the next filter reuses.
+        var address = unsigned(module._velmora_games_matches());
+        return new Uint32Array(module.HEAPU8.buffer, address, count).slice();
     };
 
     Games.prototype.choose = function (index, fileName) {

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,10 +28,45 @@ using velmora::pgn::CollectionReader;
 using velmora::pgn::ReadError;
 using velmora::pgn::ReadProblem;
 
-// The statuses games.js knows: a problem's value + 1, or a file that cannot
-// be read at all (memory exhausted, a call out of order).
+// The statuses games.js knows: a problem's value + 1, a collection larger
+// than the browser gives the module room for, or a file that cannot be read
+// at all (a call out of order).
 constexpr int readingGoesOn = 0;
+constexpr int outOfRoom = 98;
 constexpr int unreadable = 99;
+
+// What the page unpacks itself (web/page/games_source.js) and may find wrong,
+// in the desktop's words where the desktop reads the file too.
+constexpr int damagedArchive = 97;
+constexpr int archiveWithoutPgn = 96;
+constexpr int browserCannotUnpack = 95;
+constexpr int otherZipMethod = 94;
+constexpr int firstLeftToDesktop = 91; // bzip2, xz, Zstandard
+
+std::string archiveMessage(int status, std::string_view fileName) {
+    const std::string file(fileName);
+    constexpr std::string_view advice = ": unpack it first, or open it in Velmora on the desktop.";
+    switch (status) {
+    case damagedArchive:
+        return file + " is a damaged archive.";
+    case archiveWithoutPgn:
+        return file + " holds no PGN file.";
+    case browserCannotUnpack:
+        return file + " is compressed, and this browser cannot unpack it: unpack it first.";
+    case otherZipMethod:
+        return file + " is compressed in a way the page cannot unpack" + std::string(advice);
+    case firstLeftToDesktop:
+        return file + " is compressed with bzip2, which the page cannot unpack" +
+               std::string(advice);
+    case firstLeftToDesktop + 1:
+        return file + " is compressed with xz, which the page cannot unpack" + std::string(advice);
+    case firstLeftToDesktop + 2:
+        return file + " is compressed with Zstandard, which the page cannot unpack" +
+               std::string(advice);
+    default:
+        return velmora::pgn::unreadableMessage(fileName);
+    }
+}
 
 int statusOf(ReadProblem problem) {
     return static_cast<int>(problem) + 1;
@@ -65,6 +101,11 @@ template <typename Step> int guarded(Step step) {
     } catch (const ReadError& error) {
         state.reader.reset();
         return statusOf(error.problem());
+    } catch (const std::bad_alloc&) {
+        // What was read so far is given back, so that the page goes on.
+        state.reader.reset();
+        state.collection.reset();
+        return outOfRoom;
     } catch (...) {
         state.reader.reset();
         return unreadable;
@@ -138,21 +179,19 @@ EMSCRIPTEN_KEEPALIVE double velmora_games_player_played(int index) {
     return player != nullptr ? static_cast<double>(player->played) : 0;
 }
 
-// Keeps every player's name, in the list's order; returns how many.
-EMSCRIPTEN_KEEPALIVE int velmora_games_names() {
-    return keepTexts([] {
-        std::vector<std::string> names;
-        if (const auto& collection = reading().collection) {
-            names.reserve(collection->players.size());
-            for (const auto& player : collection->players)
-                names.push_back(player.name);
-        }
-        return names;
-    });
+// A player's name, read in place: a million names are not copied again.
+EMSCRIPTEN_KEEPALIVE const char* velmora_games_player_name(int index) {
+    const velmora::pgn::PlayerTally* player = playerAt(index);
+    return player != nullptr ? player->name.data() : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t velmora_games_player_name_size(int index) {
+    const velmora::pgn::PlayerTally* player = playerAt(index);
+    return player != nullptr ? player->name.size() : 0;
 }
 
 // The players whose names hold the typed text; returns how many, each read
-// with velmora_games_match.
+// with velmora_games_match, or all at once from velmora_games_matches.
 EMSCRIPTEN_KEEPALIVE int velmora_games_filter(const char* typed, std::size_t size) {
     Reading& state = reading();
     try {
@@ -163,6 +202,13 @@ EMSCRIPTEN_KEEPALIVE int velmora_games_filter(const char* typed, std::size_t siz
         state.matching.clear();
     }
     return static_cast<int>(state.matching.size());
+}
+
+// The matching players' indices in one array of as many 32-bit numbers
+// (std::size_t is 32 bits in wasm32), valid until the next filter.
+EMSCRIPTEN_KEEPALIVE const std::size_t* velmora_games_matches() {
+    static_assert(sizeof(std::size_t) == 4);
+    return reading().matching.data();
 }
 
 EMSCRIPTEN_KEEPALIVE int velmora_games_match(int position) {
@@ -195,6 +241,12 @@ EMSCRIPTEN_KEEPALIVE int velmora_games_message(int status, const char* fileName,
                                                std::size_t fileNameSize) {
     return keepTexts([status, fileName, fileNameSize] {
         const std::string_view name = viewOf(fileName, fileNameSize);
+        if (status == outOfRoom)
+            return std::vector<std::string>{
+                std::string(name) +
+                " holds more players than this browser gives the page room for."};
+        if (status >= firstLeftToDesktop && status <= damagedArchive)
+            return std::vector<std::string>{archiveMessage(status, name)};
         const bool known =
             status >= statusOf(ReadProblem::Empty) && status <= statusOf(ReadProblem::TooLarge);
         return std::vector<std::string>{

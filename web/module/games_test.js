@@ -29,6 +29,8 @@ const ownGames =
     game({ White: "Park, Jin", Black: "Kowalski, Ewa", Result: "1-0", WhiteElo: "1700" }, "1-0");
 
 const encode = (text) => new TextEncoder().encode(text);
+// The players as a list of names with their counts.
+const listed = (players) => players.names.map((name, i) => ({ name, played: players.played[i] }));
 const latin1 = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
 
 // Reads bytes in chunks of the given size; returns the games or the status.
@@ -59,7 +61,7 @@ async function main() {
     for (const [name, bytes, chunkSize] of readings) {
         const { games, status } = readInChunks(module, bytes, chunkSize);
         assert.equal(status, 0, name);
-        assert.deepEqual(games.players(), tournamentPlayers, name);
+        assert.deepEqual(listed(games.players()), tournamentPlayers, name);
         assert.equal(games.playerInEveryGame(), -1, name);
     }
 
@@ -67,7 +69,7 @@ async function main() {
     const { games } = readInChunks(module, encode(tournament), 64);
     const filters = [["", [0, 1, 2]], ["müller", [1]], ["JÜRGEN", [1]], ["ü", [1]], ["n", [0, 1, 2]],
                      ["anna", [0]], ["smith,   anna", [0]], ["xyz", []]];
-    for (const [typed, indices] of filters) assert.deepEqual(games.matching(typed), indices, typed);
+    for (const [typed, indices] of filters) assert.deepEqual([...games.matching(typed)], indices, typed);
 
     // The chosen player's fields and the lines about what was read.
     assert.deepEqual(games.choose(1, "club.pgn"), {
@@ -107,7 +109,7 @@ async function main() {
     assert.equal(openGames(module).message(unreadable, "gone.pgn"), "gone.pgn cannot be read.");
 
     // The module keeps working: another reading, and a press.
-    assert.deepEqual(readInChunks(module, encode(tournament), 3).games.players(), tournamentPlayers);
+    assert.deepEqual(listed(readInChunks(module, encode(tournament), 3).games.players()), tournamentPlayers);
     assert.deepEqual(engine.press({ games: "20", won: "12", draw: "4", opponent: "1800" }, ".").results[0],
                      "You've won 70% of your games.");
 

@@ -7,7 +7,7 @@
 //     engine: the page's engine (its module reads on the page's thread)
 //     progress(read, total): after each slice
 //     collection: { message } for a file that gives nothing to count, or
-//       { players, inEveryGame, matching(typed) -> Promise<indices>,
+//       { players: { names, played }, inEveryGame, matching(typed) -> Promise<Uint32Array>,
 //         choose(index) -> Promise<{ fields, summary } | null>, close() }
 // Written for any browser that has WebAssembly, so no newer syntax than that.
 (function (root) {

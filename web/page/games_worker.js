@@ -5,11 +5,11 @@
 //
 // From the page:  { read: File }, { filter: text, serial }, { choose: index, fileName }
 // To the page:    { progress: read, total }
-//                 { status, message }  or  { status: 0, players, inEveryGame }
+//                 { status, message }  or  { status: 0, players: { names, played }, inEveryGame }
 //                 { matching: indices, serial },  { chosen }
 "use strict";
 
-importScripts("velmora_module.js", "games.js", "games_file.js");
+importScripts("velmora_module.js", "games.js", "games_source.js", "games_file.js");
 
 let games = null;
 
@@ -27,7 +27,8 @@ function read(file, module) {
             postMessage({ status, message: games.message(status, file.name) });
             return;
         }
-        postMessage({ status, players: games.players(), inEveryGame: games.playerInEveryGame() });
+        const players = games.players();
+        postMessage({ status, players, inEveryGame: games.playerInEveryGame() }, [players.played.buffer]);
     });
 }
 
@@ -38,7 +39,9 @@ onmessage = (event) => {
         // the file itself.
         loaded.then((module) => read(request.read, module), () => postMessage({ failed: true }));
     } else if ("filter" in request) {
-        postMessage({ matching: games.matching(request.filter), serial: request.serial });
+        // Handed over, not copied: a million indices at a keystroke.
+        const matching = games.matching(request.filter);
+        postMessage({ matching, serial: request.serial }, [matching.buffer]);
     } else if ("choose" in request) {
         postMessage({ chosen: games.choose(request.choose, request.fileName) });
     }

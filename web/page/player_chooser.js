@@ -1,11 +1,21 @@
 // The chooser of a player, as a modal dialog: a text field that narrows the
 // list as the user types (the module decides which names hold the text), and
 // the list of names with each one's counted games, most games first. The
-// focus stays in the text field; the arrow keys move through the list, which
-// the field names as its active option, so a screen reader follows. Enter or a
-// double click takes the player, Escape takes none.
+// focus stays in the text field; the arrow keys and the page keys move
+// through the list, which the field names as its active option, so a screen
+// reader follows. Enter or a double click takes the player, Escape takes none.
+//
+// A collection may hold a million players: the list draws only the rows in
+// its view (each option says its place among all of them), and a keystroke
+// costs the module's search and the drawing of those few rows.
+//
+// A chooser opened while another is open (a second file opened meanwhile,
+// see velmora_games.js) is shown in its place; once it is answered, the one
+// beneath comes back as it was left.
 //   choosePlayer(collection) -> Promise<index | -1>
-//     collection: players [{ name, played }] and matching(typed) -> Promise<indices>
+//     collection: players { names: string[], played: number[] } and
+//       matching(typed) -> Promise<indices> (an array or a typed array)
+//   choosingPlayer() -> whether the chooser is open
 // Written for any browser that has WebAssembly, so no newer syntax than that.
 (function (root) {
     "use strict";
@@ -16,13 +26,20 @@
     var okButton = document.getElementById("chooser-ok");
     var cancelButton = document.getElementById("chooser-cancel");
 
-    // What the list shows now: player indices, and the active one's place.
-    var shown = [];
-    var active = -1;
-    var players = [];
-    var matching = null;
-    var finish = null;
-    var asked = 0;
+    // The choice on screen: its players and what the list shows of them
+    // (player indices), the active one's place, the typed text's count of
+    // questions asked, and how to answer. Those it was opened over wait
+    // beneath it, each with its text and scroll.
+    var current = null;
+    var beneath = [];
+
+    // Every row is one line high (long names are cut short), so that a row's
+    // place gives its position. Browsers cap an element's height (Firefox at
+    // about 17.9 million pixels): a longer list scrolls over a scaled height.
+    var rowHeight = 0;
+    var tallest = 8000000;
+    // What the list holds now: the rows of which list, from which place.
+    var drawn = {};
 
     function gamesText(played) {
         return played === 1 ? "1 game" : played + " games";
@@ -32,53 +49,134 @@
         return "chooser-option-" + place;
     }
 
-    function setActive(place) {
-        if (active >= 0 && active < list.children.length) {
-            list.children[active].setAttribute("aria-selected", "false");
+    function measuredRowHeight() {
+        if (rowHeight > 0) {
+            return rowHeight;
         }
-        active = shown.length === 0 ? -1 : Math.max(0, Math.min(place, shown.length - 1));
-        if (active < 0) {
-            filter.removeAttribute("aria-activedescendant");
-            okButton.disabled = true;
+        var first = list.querySelector("[role=option]");
+        if (first && first.offsetHeight > 0) {
+            rowHeight = first.offsetHeight;
+            return rowHeight;
+        }
+        return 20;
+    }
+
+    // The list's scroll range and how many rows' height each pixel of it stands for.
+    function geometry() {
+        var height = measuredRowHeight();
+        var full = current.shown.length * height;
+        var view = list.clientHeight;
+        var scrolled = Math.min(full, tallest);
+        var scale = scrolled > view && full > view ? (full - view) / (scrolled - view) : 1;
+        return { height: height, full: full, scrolled: scrolled, scale: scale, view: view };
+    }
+
+    function makeOption(place) {
+        var index = current.shown[place];
+        var option = document.createElement("li");
+        option.id = optionId(place);
+        option.setAttribute("role", "option");
+        option.setAttribute("aria-selected", place === current.active ? "true" : "false");
+        option.setAttribute("aria-setsize", String(current.shown.length));
+        option.setAttribute("aria-posinset", String(place + 1));
+        var name = document.createElement("span");
+        name.className = "chooser-name";
+        name.textContent = current.players.names[index];
+        var count = document.createElement("span");
+        count.className = "chooser-count";
+        count.textContent = gamesText(current.players.played[index]);
+        option.appendChild(name);
+        option.appendChild(count);
+        return option;
+    }
+
+    // The room above and below the rows drawn, which no screen reader reads.
+    function spacer(height) {
+        var room = document.createElement("li");
+        room.setAttribute("role", "none");
+        room.setAttribute("aria-hidden", "true");
+        room.className = "chooser-room";
+        room.style.height = height + "px";
+        return room;
+    }
+
+    // Draws the rows in view, a row more at either end, padded above and
+    // below to the list's whole height.
+    function draw() {
+        var shown = current.shown;
+        if (shown.length === 0) {
+            list.textContent = "";
+            drawn = {};
             return;
         }
-        var option = list.children[active];
-        option.setAttribute("aria-selected", "true");
-        filter.setAttribute("aria-activedescendant", option.id);
-        okButton.disabled = false;
-        var top = option.offsetTop;
-        if (top < list.scrollTop) {
-            list.scrollTop = top;
-        } else if (top + option.offsetHeight > list.scrollTop + list.clientHeight) {
-            list.scrollTop = top + option.offsetHeight - list.clientHeight;
+        var at = geometry();
+        var top = Math.max(0, Math.min(list.scrollTop, at.scrolled - at.view));
+        var position = (top * at.scale) / at.height;
+        var first = Math.max(0, Math.floor(position) - 1);
+        var count = Math.min(shown.length - first, Math.ceil(at.view / at.height) + 3);
+        var above = Math.max(0, top - (position - first) * at.height);
+        // The same rows as drawn last: only the marked one changes, and the
+        // row under the pointer stays (a double click's two clicks on it).
+        if (drawn.shown === shown && drawn.first === first && drawn.count === count && drawn.above === above) {
+            var options = list.querySelectorAll("[role=option]");
+            for (var i = 0; i < options.length; ++i) {
+                options[i].setAttribute("aria-selected", first + i === current.active ? "true" : "false");
+            }
+        } else {
+            var rows = document.createDocumentFragment();
+            for (var place = first; place < first + count; ++place) {
+                rows.appendChild(makeOption(place));
+            }
+            list.textContent = "";
+            list.appendChild(spacer(above));
+            list.appendChild(rows);
+            list.appendChild(spacer(Math.max(0, at.scrolled - above - count * at.height)));
+            drawn = { shown: shown, first: first, count: count, above: above };
         }
+        var active = document.getElementById(optionId(current.active));
+        if (active) {
+            filter.setAttribute("aria-activedescendant", active.id);
+        } else {
+            filter.removeAttribute("aria-activedescendant");
+        }
+    }
+
+    // Scrolls the list so that the row at this place is in view, then draws.
+    function reveal(place) {
+        var at = geometry();
+        var top = list.scrollTop;
+        var rowTop = (place * at.height) / at.scale;
+        var rowBottom = ((place + 1) * at.height - at.view) / at.scale;
+        if (rowTop < top) {
+            list.scrollTop = rowTop;
+        } else if (rowBottom > top) {
+            list.scrollTop = Math.ceil(rowBottom);
+        }
+        draw();
+    }
+
+    function setActive(place) {
+        var shown = current.shown;
+        current.active = shown.length === 0 ? -1 : Math.max(0, Math.min(place, shown.length - 1));
+        okButton.disabled = current.active < 0;
+        if (current.active < 0) {
+            filter.removeAttribute("aria-activedescendant");
+            draw();
+            return;
+        }
+        reveal(current.active);
     }
 
     // Shows the players at these indices, keeping the active one where it stays.
     function show(indices) {
-        var kept = active >= 0 ? shown[active] : -1;
-        shown = indices;
-        active = -1;
-        var options = document.createDocumentFragment();
-        for (var place = 0; place < indices.length; ++place) {
-            var player = players[indices[place]];
-            var option = document.createElement("li");
-            option.id = optionId(place);
-            option.setAttribute("role", "option");
-            option.setAttribute("aria-selected", "false");
-            var name = document.createElement("span");
-            name.className = "chooser-name";
-            name.textContent = player.name;
-            var count = document.createElement("span");
-            count.className = "chooser-count";
-            count.textContent = gamesText(player.played);
-            option.appendChild(name);
-            option.appendChild(count);
-            options.appendChild(option);
+        var kept = current.active >= 0 ? current.shown[current.active] : -1;
+        current.shown = indices;
+        current.active = -1;
+        drawn = {};
+        var keptPlace = kept >= 0 ? Array.prototype.indexOf.call(indices, kept) : -1;
+        if (keptPlace < 0) {
+            list.scrollTop = 0;
         }
-        list.textContent = "";
-        list.appendChild(options);
-        var keptPlace = indices.indexOf(kept);
         setActive(keptPlace >= 0 ? keptPlace : 0);
     }
 
@@ -86,41 +184,74 @@
     // the page, not modal, and Escape is answered here.
     var modal = typeof dialog.showModal === "function";
 
-    function take(index) {
-        if (finish) {
-            var done = finish;
-            finish = null;
-            if (modal) {
-                dialog.close();
-            } else {
-                dialog.removeAttribute("open");
-            }
-            done(index);
+    function openDialog() {
+        if (dialog.open) {
+            return;
+        }
+        if (modal) {
+            dialog.showModal();
+        } else {
+            dialog.setAttribute("open", "");
         }
     }
 
+    // Puts this choice on screen: its text, its list where it was scrolled.
+    function bring(choice) {
+        current = choice;
+        drawn = {};
+        filter.value = choice.typed;
+        openDialog();
+        list.scrollTop = choice.scrollTop;
+        if (choice.active >= 0) {
+            reveal(choice.active);
+        } else {
+            draw();
+        }
+        okButton.disabled = choice.active < 0;
+        filter.focus();
+    }
+
+    function take(index) {
+        if (!current) {
+            return;
+        }
+        var done = current.finish;
+        current = null;
+        if (beneath.length > 0) {
+            bring(beneath.pop());
+        } else if (modal) {
+            dialog.close();
+        } else {
+            dialog.removeAttribute("open");
+        }
+        done(index);
+    }
+
     function takeActive() {
-        if (active >= 0) {
-            take(shown[active]);
+        if (current && current.active >= 0) {
+            take(current.shown[current.active]);
         }
     }
 
     // The options that fit in the list's height, for Page Up and Page Down.
     function pageSize() {
-        var first = list.children[0];
-        return first && first.offsetHeight > 0 ? Math.max(1, Math.floor(list.clientHeight / first.offsetHeight)) : 10;
+        return Math.max(1, Math.floor(list.clientHeight / measuredRowHeight()));
     }
 
-    // The list for the text typed last, once the module has answered: Enter
-    // typed before that takes from the new list, not the old.
-    var answered = Promise.resolve();
-
     filter.addEventListener("input", function () {
-        asked += 1;
-        var mine = asked;
-        answered = matching(filter.value).then(function (indices) {
-            if (mine === asked && finish) {
+        var choice = current;
+        choice.typed = filter.value;
+        choice.asked += 1;
+        var mine = choice.asked;
+        // The list for the text typed last, once the module has answered:
+        // Enter typed before that takes from the new list, not the old.
+        choice.answered = choice.matching(filter.value).then(function (indices) {
+            if (mine === choice.asked && current === choice) {
                 show(indices);
+            } else if (mine === choice.asked) {
+                choice.shown = indices;
+                choice.active = indices.length > 0 ? 0 : -1;
+                choice.scrollTop = 0;
             }
         });
     });
@@ -129,24 +260,41 @@
         var moves = { ArrowDown: 1, ArrowUp: -1, PageDown: pageSize(), PageUp: -pageSize() };
         if (moves[event.key] !== undefined && !event.altKey) {
             event.preventDefault();
-            setActive(active + moves[event.key]);
+            setActive(current.active + moves[event.key]);
         } else if (event.key === "Enter") {
             event.preventDefault();
-            answered.then(takeActive);
+            var choice = current;
+            choice.answered.then(function () {
+                if (current === choice) {
+                    takeActive();
+                }
+            });
         } else if ((event.key === "Escape" || event.key === "Esc") && !modal) {
             take(-1);
         }
     });
 
+    list.addEventListener("scroll", function () {
+        if (current) {
+            current.scrollTop = list.scrollTop;
+            draw();
+        }
+    });
+
+    function placeOf(target) {
+        var option = target.closest ? target.closest("[role=option]") : null;
+        return option ? Number(option.getAttribute("aria-posinset")) - 1 : -1;
+    }
+
     list.addEventListener("click", function (event) {
-        var option = event.target.closest ? event.target.closest("[role=option]") : null;
-        if (option) {
-            setActive(Array.prototype.indexOf.call(list.children, option));
+        var place = placeOf(event.target);
+        if (place >= 0) {
+            setActive(place);
             filter.focus();
         }
     });
     list.addEventListener("dblclick", function (event) {
-        if (event.target.closest && event.target.closest("[role=option]")) {
+        if (placeOf(event.target) >= 0) {
             takeActive();
         }
     });
@@ -154,32 +302,47 @@
     cancelButton.addEventListener("click", function () {
         take(-1);
     });
-    // Escape closes the dialog by itself; so does anything else that closes it.
+    // Escape answers the chooser on screen by itself (closing the dialog);
+    // so does anything else that closes it. A chooser brought back from
+    // beneath opens the dialog again.
+    dialog.addEventListener("cancel", function (event) {
+        if (beneath.length > 0) {
+            event.preventDefault();
+            take(-1);
+        }
+    });
     dialog.addEventListener("close", function () {
-        take(-1);
+        if (!dialog.open) {
+            take(-1);
+        }
     });
 
     root.choosePlayer = function (collection) {
-        players = collection.players;
-        matching = collection.matching;
-        asked += 1;
-        answered = Promise.resolve();
-        filter.value = "";
-        active = -1;
-        var all = [];
-        for (var i = 0; i < players.length; ++i) {
-            all.push(i);
-        }
         return new Promise(function (resolve) {
-            finish = resolve;
-            if (modal) {
-                dialog.showModal();
-            } else {
-                dialog.setAttribute("open", "");
+            var all = new Uint32Array(collection.players.names.length);
+            for (var i = 0; i < all.length; ++i) {
+                all[i] = i;
             }
-            show(all);
-            list.scrollTop = 0;
-            filter.focus();
+            var choice = {
+                players: collection.players,
+                matching: collection.matching,
+                shown: all,
+                active: all.length > 0 ? 0 : -1,
+                typed: "",
+                asked: 0,
+                answered: Promise.resolve(),
+                scrollTop: 0,
+                finish: resolve,
+            };
+            if (current) {
+                current.scrollTop = list.scrollTop;
+                beneath.push(current);
+            }
+            bring(choice);
         });
+    };
+
+    root.choosingPlayer = function () {
+        return current !== null;
     };
 })(typeof globalThis !== "undefined" ? globalThis : this);

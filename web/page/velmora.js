@@ -107,7 +107,10 @@
     function showMessage(message) {
         messageText.textContent = message;
         if (typeof dialog.showModal === "function") {
-            dialog.showModal();
+            // A second file's message, while the first's is still shown, replaces its text.
+            if (!dialog.open) {
+                dialog.showModal();
+            }
         } else {
             window.alert(message);
         }

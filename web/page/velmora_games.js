@@ -20,7 +20,6 @@
     var cancelButton = document.getElementById("reading-cancel");
 
     var progressDelay = 1000;
-    var busy = false;
     var reading = null;
     var progressTimer = 0;
 
@@ -36,69 +35,92 @@
         progressBar.value = read;
     }
 
-    function finished() {
-        closeProgress();
-        reading = null;
-        busy = false;
+    // The focus after a reading or a choice is over: in the chooser still
+    // open for an earlier file, or where the user goes on.
+    function focusAfter(element) {
+        if (choosingPlayer()) {
+            document.getElementById("chooser-filter").focus();
+        } else {
+            element.focus();
+        }
+    }
+
+    // The rule for a file given while another is in hand, the desktop
+    // window's (its GamesOpener::open, and its chooser, a modal dialog in
+    // whose event loop a file dropped on the window is opened as any other):
+    // every file given is opened at once. A reading still going is given up
+    // for it, and its outcome goes nowhere. A chooser open for an earlier
+    // file stays open under the new file's outcome (its message, its own
+    // chooser, or the fields filled); once that is over, the earlier file's
+    // player can still be taken. Every way in, the button, a drop and the
+    // system's launch, comes through here.
+    function takeOver() {
+        if (reading) {
+            reading.cancel();
+            reading = null;
+            closeProgress();
+        }
     }
 
     function cancel() {
         if (reading) {
-            reading.cancel();
-            finished();
-            openButton.focus();
+            takeOver();
+            focusAfter(openButton);
         }
     }
 
     function apply(collection, index) {
         if (index < 0) {
             collection.close();
-            finished();
             return;
         }
         collection.choose(index).then(function (chosen) {
             collection.close();
-            finished();
             if (chosen === null) {
                 return;
             }
             page.show({ fields: chosen.fields, results: chosen.summary, message: null });
-            document.getElementById("calculate").focus();
+            focusAfter(document.getElementById("calculate"));
         });
     }
 
     // A file the browser would not even hand over, said in the reader's words.
     function unreadable(fileName) {
+        takeOver();
         page.engine.then(function (loaded) {
-            if (!busy) {
-                var games = openGames(loaded.module);
-                page.showMessage(games.message(games.unreadable, fileName));
-            }
+            var games = openGames(loaded.module);
+            page.showMessage(games.message(games.unreadable, fileName));
         });
     }
 
     function open(file) {
-        if (busy || !file) {
+        if (!file) {
             return;
         }
-        busy = true;
+        takeOver();
         progressLabel.textContent = "Reading " + file.name;
         showProgress(0, file.size);
+        var current = readGames(file, page.engine, function (read, total) {
+            if (reading === current) {
+                showProgress(read, total);
+            }
+        });
+        reading = current;
         progressTimer = setTimeout(function () {
-            if (reading && typeof progressDialog.showModal === "function") {
+            if (reading === current && typeof progressDialog.showModal === "function") {
                 progressDialog.showModal();
             }
         }, progressDelay);
-        var current = readGames(file, page.engine, showProgress);
-        reading = current;
         current.done.then(function (collection) {
             if (reading !== current) {
+                if (collection.close) {
+                    collection.close();
+                }
                 return;
             }
             reading = null;
             closeProgress();
             if (collection.message !== undefined) {
-                finished();
                 page.showMessage(collection.message);
             } else if (collection.inEveryGame >= 0) {
                 apply(collection, collection.inEveryGame);

@@ -65,7 +65,8 @@ const gamesInterface = readText(`${repositoryRoot}/web/module/games.js`);
 const pageScript = readText(`${pageDir}/velmora.js`);
 // The games reader's scripts in the page, in the order the page runs them;
 // the worker's script runs only in the site.
-const gamesScriptNames = ["games_file.js", "games_reading.js", "player_chooser.js", "velmora_games.js"];
+const gamesScriptNames = ["games_source.js", "games_file.js", "games_reading.js", "player_chooser.js",
+                          "velmora_games.js"];
 const gamesScripts = gamesScriptNames.map((name) => [name, readText(`${pageDir}/${name}`)]);
 const gamesWorker = readText(`${pageDir}/games_worker.js`);
 const style = readText(`${pageDir}/velmora.css`);
