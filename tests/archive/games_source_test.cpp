@@ -278,6 +278,11 @@ const ProblemCase problemCases[] = {
          return corrupt(ArchiveWriter::zip({{"all.pgn", largeGames()}}));
      },
      ArchiveProblem::Damaged},
+    {"zip_stored_corrupt",
+     [] {
+         return corrupt(ArchiveWriter::zip({{"all.pgn", largeGames()}}, "zip:compression=store"));
+     },
+     ArchiveProblem::Damaged},
     {"zip_cut_short",
      [] {
          return withoutLast(ArchiveWriter::zip({{"all.pgn", largeGames()}}), 100'000);
