@@ -99,7 +99,10 @@ GamesSource::Decompression::Decompression(FileInput& file, std::vector<char> fir
         throw std::bad_alloc();
     input_.resize(std::max(input_.size(), chunkSize));
     // The formats named, not all: libarchive would start another program for
-    // some of the others.
+    // some of the others. Damage is found where the format and libarchive
+    // check for it: a stream cut short in all of them, changed data by bzip2's
+    // and xz's checks and zip's CRC-32; libarchive checks no gzip CRC-32, so a
+    // gzip file changed inside is found only where its stream breaks.
     archive_read_support_filter_gzip(archive_.get());
     archive_read_support_filter_bzip2(archive_.get());
     archive_read_support_filter_xz(archive_.get());

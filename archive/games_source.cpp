@@ -1,7 +1,5 @@
 #include "archive/games_source.h"
 
-#include <algorithm>
-
 #include "archive/decompression.h"
 
 namespace velmora::archive {
