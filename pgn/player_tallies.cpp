@@ -124,12 +124,20 @@ std::string_view PlayerTallies::keyOf(Index player) const {
 }
 
 PlayerTallies::Index PlayerTallies::playerNamed(const std::string& written) {
-    if (const auto cached = writtenNames.find(written); cached != writtenNames.end())
-        return cached->second;
+    if (keepWrittenNames) {
+        if (const auto cached = writtenNames.find(written); cached != writtenNames.end())
+            return cached->second;
+    }
     std::string name = asUtf8(collapseBlanks(written));
     const Index player = namesAPlayer(name) ? playerOf(std::move(name)) : nobody;
-    if (writtenNames.size() < writtenNamesKept)
+    if (keepWrittenNames && writtenNames.size() < writtenNamesKept) {
         writtenNames.emplace(written, player);
+    } else if (keepWrittenNames && tallies.size() > 4 * writtenNamesKept) {
+        // An archive of many players, each met a few times: the names kept
+        // would mostly be looked up in vain.
+        decltype(writtenNames)().swap(writtenNames);
+        keepWrittenNames = false;
+    }
     return player;
 }
 

@@ -60,6 +60,7 @@ private:
     // repeat a few hundred names many times, and this spares decoding and
     // folding them at every game.
     std::unordered_map<std::string, Index> writtenNames;
+    bool keepWrittenNames = true;
 
     std::uint64_t games = 0;
     std::uint64_t gamesWithTags = 0;

@@ -44,6 +44,8 @@ PlayerChooser::PlayerChooser(const pgn::Collection& collection, QWidget* owner)
     // Rows of one height spare the view measuring each of a large collection's
     // thousands of names.
     list_->setUniformItemSizes(true);
+    list_->setLayoutMode(QListView::Batched);
+    list_->setBatchSize(4096);
     list_->setFocusPolicy(Qt::ClickFocus);
 
     buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
