@@ -6,13 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include "command_line.h"
 #include "mainUnit.h"
+#include "program_run.h"
 
 using Request = velmora::CommandLine::Request;
 
@@ -38,6 +40,27 @@ constexpr char ivanovasGames[] = R"([White "Ivanova, Mira"]
 
 1. d4 d5 1/2-1/2
 )";
+
+// Leaves a variable out of the environment, and so of the programs started,
+// while it lives.
+class VariableLeftOut {
+public:
+    explicit VariableLeftOut(const char* name)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), value_(qgetenv(name)) {
+        qunsetenv(name_);
+    }
+    ~VariableLeftOut() {
+        if (wasSet_)
+            qputenv(name_, value_);
+    }
+    VariableLeftOut(const VariableLeftOut&) = delete;
+    VariableLeftOut& operator=(const VariableLeftOut&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray value_;
+};
 
 } // namespace
 
@@ -129,32 +152,26 @@ void CommandLineTest::programAnswersWithoutItsWindow() {
     QFETCH(QString, output);
     QFETCH(QString, errorOutput);
 
-    QProcess velmora;
-    // No display to connect to, nor a platform named, unless the row names
-    // one: the help and the version need none.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    velmora.setProcessEnvironment(environment);
-    velmora.start(QStringLiteral(VELMORA_PROGRAM), arguments);
-    QVERIFY2(velmora.waitForStarted(), qPrintable(velmora.errorString()));
-    // The program ends on its own: it has opened no window. The wait only
-    // guards against a hang.
-    if (!velmora.waitForFinished(120'000)) {
-        velmora.kill();
-        velmora.waitForFinished();
-        QFAIL("the program kept running");
-    }
-    const QString standardOutput = QString::fromLocal8Bit(velmora.readAllStandardOutput());
-    const QString standardError = QString::fromLocal8Bit(velmora.readAllStandardError());
-    QCOMPARE(velmora.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(velmora.exitCode(), exitStatus);
+    // No platform named, unless the row names one, and on Linux no display to
+    // connect to: the help and the version need none. (Wine, which runs the
+    // Windows tests, needs its display for any Windows program.)
+    const VariableLeftOut platform("QT_QPA_PLATFORM");
+#ifndef Q_OS_WIN
+    const VariableLeftOut display("DISPLAY");
+    const VariableLeftOut waylandDisplay("WAYLAND_DISPLAY");
+#endif
+    // The program ends on its own: it has opened no window. The time allowed
+    // only guards against a hang.
+    const std::optional<ProgramRun> run =
+        runProgram(QStringLiteral(VELMORA_PROGRAM), arguments, 120'000);
+    QVERIFY2(run.has_value(), "the program did not start, or kept running");
+    QCOMPARE(run->exitCode, exitStatus);
     if (output.isEmpty())
-        QCOMPARE(standardOutput, QString());
+        QCOMPARE(run->output, QString());
     else
-        QVERIFY2(standardOutput.contains(output), qPrintable(standardOutput));
+        QVERIFY2(run->output.contains(output), qPrintable(run->output));
     if (!errorOutput.isEmpty())
-        QVERIFY2(standardError.contains(errorOutput), qPrintable(standardError));
+        QVERIFY2(run->errorOutput.contains(errorOutput), qPrintable(run->errorOutput));
 }
 
 void CommandLineTest::fileNamedLikeAnOptionIsOpenedAfterDoubleDash() {
