@@ -5,11 +5,13 @@
 // before the next, names beyond ASCII. The games reader's cross-check and its
 // benchmark read what it writes.
 //   pgn_collection_generator [--games N] [--megabytes M] [--players P] [--seed S] [--crlf]
-//                            [--every-player]
+//                            [--every-player] [--windows-1252]
 // With --megabytes it writes games until the file reaches that size. With
 // --every-player the players take their turns, so that each of them plays
 // (a server's archive, where most players are met once or twice), and the file
-// goes on until every one has.
+// goes on until every one has. With --windows-1252 the file is written in that
+// encoding, as Windows programs write it, its names drawn from letters it has
+// (Š, Ž, Œ among them).
 
 #include <array>
 #include <cstdint>
@@ -42,17 +44,51 @@ constexpr std::array<std::string_view, 12> surnames{
 constexpr std::array<std::string_view, 8> givenNames{
     "Anna", "Jürgen", "Søren", "Zoë", "José", "Ana", "Chloé", "Ben",
 };
+// Names Windows-1252 can write, among them the letters of its 0x80 to 0x9F.
+constexpr std::array<std::string_view, 8> windows1252Surnames{
+    "Berg", "Müller", "Šimek", "Žižek", "Œhlenschläger", "Núñez", "Dubois", "Ÿvon",
+};
+
+// UTF-8 text as Windows-1252 (every character of the names above has a byte).
+std::string toWindows1252(std::string_view utf8) {
+    constexpr std::pair<char32_t, unsigned char> upper[] = {
+        {0x160, 0x8A}, {0x17D, 0x8E}, {0x161, 0x9A}, {0x17E, 0x9E},
+        {0x152, 0x8C}, {0x153, 0x9C}, {0x178, 0x9F},
+    };
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        char32_t c = lead;
+        if (lead >= 0xC0) {
+            c = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            i += 2;
+        } else {
+            ++i;
+        }
+        unsigned char byte = c < 0x100 ? static_cast<unsigned char>(c) : '?';
+        for (const auto& [codePoint, windowsByte] : upper)
+            if (codePoint == c)
+                byte = windowsByte;
+        out.push_back(static_cast<char>(byte));
+    }
+    return out;
+}
 
 class Generator {
 public:
-    Generator(std::uint64_t seed, int players, bool crlf, bool everyPlayer)
+    Generator(std::uint64_t seed, int players, bool crlf, bool everyPlayer, bool windows1252)
         : random(seed), newline(crlf ? "\r\n" : "\n"), everyPlayer(everyPlayer) {
         for (int i = 0; i < players; ++i) {
             std::string number = std::to_string(i);
             if (number.size() < 4)
                 number.insert(0, 4 - number.size(), '0');
-            names.push_back(std::string(surnames[pick(surnames.size())]) + ", " +
-                            std::string(givenNames[pick(givenNames.size())]) + " " + number);
+            const std::string_view surname =
+                windows1252 ? windows1252Surnames[pick(windows1252Surnames.size())]
+                            : surnames[pick(surnames.size())];
+            const std::string name = std::string(surname) + ", " +
+                                     std::string(givenNames[pick(givenNames.size())]) + " " +
+                                     number;
+            names.push_back(windows1252 ? toWindows1252(name) : name);
         }
     }
 
@@ -174,7 +210,7 @@ private:
 
 [[noreturn]] void usage() {
     std::fputs("usage: pgn_collection_generator [--games N] [--megabytes M] [--players P] "
-               "[--seed S] [--crlf] [--every-player]\n",
+               "[--seed S] [--crlf] [--every-player] [--windows-1252]\n",
                stderr);
     std::exit(2);
 }
@@ -188,6 +224,7 @@ int main(int argc, char* argv[]) {
     std::uint64_t seed = 1;
     bool crlf = false;
     bool everyPlayer = false;
+    bool windows1252 = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         const auto value = [&]() -> long long {
@@ -207,13 +244,15 @@ int main(int argc, char* argv[]) {
             crlf = true;
         else if (option == "--every-player")
             everyPlayer = true;
+        else if (option == "--windows-1252")
+            windows1252 = true;
         else
             usage();
     }
     if (players < 2 || players > 10'000'000)
         usage();
 
-    Generator generator(seed, players, crlf, everyPlayer);
+    Generator generator(seed, players, crlf, everyPlayer, windows1252);
     long long written = 0;
     for (int index = 0; (megabytes > 0 ? written < megabytes * 1'000'000 : index < games) ||
                         !generator.everyoneHasPlayed();

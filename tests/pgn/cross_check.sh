@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the games reader against an independent one, Debian's pgn-extract, on
-# generated collections (one with LF and one with CRLF line ends), and on
+# generated collections (one with LF and one with CRLF line ends, one in
+# Windows-1252 with names such as "Šimek" and "Œhlenschläger"), and on
 # compressed copies of them as collections are downloaded (gzip, Zstandard,
 # bzip2, xz, and a zip archive of both), which pgn-extract reads through the
 # decompressor (zcat, zstdcat, ...; the zip's two files as they are): for
@@ -18,7 +19,7 @@ if [[ ! -x "$pgn_extract" ]]; then
     echo "pgn-extract is not installed (Debian package pgn-extract): nothing to check against"
     exit 77
 fi
-for tool in gzip zcat zstd zstdcat bzip2 bzcat xz xzcat zip; do
+for tool in gzip zcat zstd zstdcat bzip2 bzcat xz xzcat zip iconv; do
     command -v "$tool" >/dev/null ||
         { echo "$tool is not installed (scripts/install-deps.sh): no compressed copies"; exit 77; }
 done
@@ -30,7 +31,8 @@ mkdir -p "$work"
 selected() {
     local criteria
     criteria=$(mktemp "$work/criteria.XXXXXX")
-    printf '%s\n' "$@" >"$criteria"
+    # The criteria in the file's own encoding.
+    printf '%s\n' "$@" | iconv -f UTF-8 -t "$encoding" >"$criteria"
     # Its summary line follows a progress count that ends in a carriage return.
     "${input_command[@]}" | "$pgn_extract" -t"$criteria" -o/dev/null 2>&1 | tr '\r' '\n' |
         sed -n 's/^\([0-9]*\) games\{0,1\} matched out of [0-9]*\.$/\1/p'
@@ -64,14 +66,22 @@ check() {
     echo "$(basename "$file"): ${#sample[@]} players agree with pgn-extract"
 }
 
-for shape in lf crlf; do
+for shape in lf crlf windows-1252; do
     file=$work/collection-$shape.pgn
-    options=(--games 3000 --players 60 --seed 7)
-    [[ $shape == lf ]] || options=(--games 3000 --players 60 --seed 8 --crlf)
+    encoding=UTF-8
+    case $shape in
+        lf) options=(--games 3000 --players 60 --seed 7) ;;
+        crlf) options=(--games 3000 --players 60 --seed 8 --crlf) ;;
+        windows-1252)
+            options=(--games 3000 --players 60 --seed 9 --windows-1252)
+            encoding=WINDOWS-1252
+            ;;
+    esac
     "$generator" "${options[@]}" >"$file"
     input_command=(cat "$file")
     check "$file" "$work/tally-$shape.tsv"
 done
+encoding=UTF-8
 
 # The LF collection compressed by each everyday tool, read by pgn-extract
 # through the tool's decompressor.
