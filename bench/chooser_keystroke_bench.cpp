@@ -84,6 +84,9 @@ void ChooserKeystroke::keystroke() {
         list->viewport()->repaint();
         nanoseconds.push_back(timer.nsecsElapsed());
     }
+    const std::string typed = (before + QLatin1Char(key)).toStdString();
+    QCOMPARE(std::size_t(list->model()->rowCount()),
+             velmora::pgn::playersMatching(collection_, typed).size());
     std::sort(nanoseconds.begin(), nanoseconds.end());
     QTest::setBenchmarkResult(double(nanoseconds[nanoseconds.size() / 2]) / 1e6,
                               QTest::WalltimeMilliseconds);
