@@ -32,6 +32,8 @@ packages=(
     openbox weston qt6-wayland
     # desktop metadata and packaging checks
     desktop-file-utils appstream lintian dpkg-dev file
+    # the desktop's type database and GIO, which look up the compressed PGN type
+    shared-mime-info libglib2.0-bin
 )
 
 source "$(dirname "$0")/lib/packages.sh"

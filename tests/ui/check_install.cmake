@@ -14,6 +14,7 @@ endforeach()
 foreach(installed
     bin/velmora
     share/applications/velmora.desktop
+    share/mime/packages/velmora.xml
     share/icons/hicolor/scalable/apps/velmora.svg
     ${icons})
   if(NOT EXISTS "${PREFIX}/${installed}")
