@@ -116,6 +116,22 @@ homepage_option=()
 version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 package_name=velmora-$version-windows-x86_64
 
+# Configures the build in BUILD_FOLDER with the libraries' folders given. A
+# library built again (a new source version: a new key) lies in a new folder,
+# while CMake keeps what it found in the old one; so a build folder configured
+# with other folders is configured afresh (only what the change touches is
+# built again).
+#   configure BUILD_FOLDER PREFIX_PATH CMAKE_ARGUMENT...
+configure() {
+    local build=$1 prefixes=$2
+    shift 2
+    local fresh=()
+    [[ ! -f "$build/CMakeCache.txt" ]] ||
+        grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$prefixes" "$build/CMakeCache.txt" || fresh=(--fresh)
+    cmake "${fresh[@]}" -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$windows_triple.cmake" \
+        -DCMAKE_PREFIX_PATH="$prefixes" "$@"
+}
+
 # The zip and the installer, from the build in BUILD_FOLDER, into that folder:
 # the zip packed from a staged installation (scripts/windows/make-zip.sh), the
 # installer by CPack; with a certificate, velmora.exe is signed in both before
@@ -133,10 +149,8 @@ make_downloads() {
 
 if [[ -n "$downloads_only" ]]; then
     build=build-windows-downloads
-    timed_step "configure" \
-        cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$windows_triple.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF "${homepage_option[@]}" \
-        -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_libarchive"
+    timed_step "configure" configure "$build" "$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_libarchive" \
+        -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF "${homepage_option[@]}"
     timed_step "build" cmake --build "$build" --parallel "$jobs"
     timed_step "build the zip and the installer" make_downloads "$build"
     mkdir -p "$downloads_only"
@@ -172,9 +186,8 @@ set_up_wine() {
 timed_step "start a virtual X server and Wine" set_up_wine
 
 timed_step "configure" \
-    cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$windows_triple.cmake" \
-    -DCMAKE_BUILD_TYPE=Release "${homepage_option[@]}" \
-    -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_libarchive;$prefix_gtest"
+    configure "$build" "$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_libarchive;$prefix_gtest" \
+    -DCMAKE_BUILD_TYPE=Release "${homepage_option[@]}"
 timed_step "build" cmake --build "$build" --parallel "$jobs"
 # A program Wine failed to start at all is started once more
 # (cmake/toolchains/run-under-wine.sh); the run says which.

@@ -156,7 +156,7 @@ liblzma, of XZ Utils $(upstream_version "$xz_version")
            authors and the licences of the rest of XZ Utils, not shipped)
   Source: Debian source package $xz_package $xz_version
 
-Zstandard (zstd) $(upstream_version "$zstd_version"), its decoder
+Zstandard (zstd) $(upstream_version "$zstd_version")
   Files: linked into libarchive.dll
   Licence: the BSD 3-clause licence, under which Velmora uses it; or, at
            one's choice, the GNU General Public License, version 2

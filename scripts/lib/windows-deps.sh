@@ -91,8 +91,9 @@ compression_packages=(zlib1g-dev libbz2-dev liblzma-dev libzstd-dev libarchive-d
 # thread).
 liblzma_options=(--disable-xz --disable-xzdec --disable-lzmadec --disable-lzmainfo
     --disable-lzma-links --disable-scripts --disable-doc --disable-nls --disable-threads)
-# zstd: the decoder alone, of today's format (libarchive writes nothing here).
-zstd_options=(ZSTD_LIB_COMPRESSION=0 ZSTD_LEGACY_SUPPORT=0)
+# zstd: today's format only, not the legacy ones before version 0.8. It keeps
+# its encoder, with which the tests write their compressed fixtures.
+zstd_options=(ZSTD_LEGACY_SUPPORT=0)
 libarchive_options=(
     -DENABLE_ZLIB=ON -DENABLE_BZip2=ON -DENABLE_LZMA=ON -DENABLE_ZSTD=ON
     -DENABLE_LZ4=OFF -DENABLE_LZO=OFF -DENABLE_LIBB2=OFF
