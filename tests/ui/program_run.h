@@ -1,7 +1,8 @@
 #pragma once
 
 // Runs a program to its end as a script does, its output and error output
-// taken into pipes, and gives back what it wrote and its exit code. Qt for
+// taken into pipes, and gives back what it wrote, with lines ended by \n, and
+// its exit code. Qt for
 // Windows is built here without QProcess (the program starts none), so on
 // Windows the system's own CreateProcess does it.
 
@@ -39,7 +40,8 @@ inline QString readAll(HANDLE pipe) {
     DWORD length = 0;
     while (ReadFile(pipe, buffer, sizeof buffer, &length, nullptr) && length > 0)
         bytes.append(buffer, qsizetype(length));
-    return QString::fromLocal8Bit(bytes);
+    // Written as text: the C library ended each line with CR LF.
+    return QString::fromLocal8Bit(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 #endif
 
