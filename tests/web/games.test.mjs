@@ -6,6 +6,7 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
+import { crc32, deflateRawSync, gzipSync } from "node:zlib";
 import { after, before, describe, test } from "node:test";
 
 import { fieldValues, initialLines, launchBrowser, openPage, pageForm, pageForms, press, resultLines,
@@ -42,6 +43,60 @@ const chosen = {
 // The state a file must leave alone when it gives nothing to count.
 const before_ = { fields: ["20", "12", "4", "1800"], lines: initialLines };
 
+// The same tournament as another club's, where Anna Smith is Ana Smyth: a second file's players.
+const otherTournament = tournament.replaceAll("Smith, Anna", "Smyth, Ana");
+const otherOffered = offered.map(([name, games]) => [name.replace("Smith, Anna", "Smyth, Ana"), games]);
+
+// A zip archive of these entries ({ name, text, stored }), as zip tools write
+// one: each entry's local header and data, then the central directory; in
+// ZIP64's form, where every size and offset is in the 64-bit records.
+function zipOf(entries, { zip64 = false } = {}) {
+    const parts = [];
+    const directory = [];
+    let offset = 0;
+    const number = (size, value) => {
+        const bytes = Buffer.alloc(size);
+        if (size === 8) bytes.writeBigUInt64LE(BigInt(value));
+        else if (size === 4) bytes.writeUInt32LE(value);
+        else bytes.writeUInt16LE(value);
+        return bytes;
+    };
+    const big = (value) => (zip64 ? 0xffffffff : value);
+    for (const { name, text, stored = false } of entries) {
+        const data = Buffer.from(text);
+        const packed = stored ? data : deflateRawSync(data);
+        const fileName = Buffer.from(name);
+        const common = [number(2, 45), number(2, 0x0800), number(2, stored ? 0 : 8), number(4, 0), number(4, crc32(data))];
+        const extra = zip64 ? Buffer.concat([number(2, 1), number(2, 24), number(8, data.length), number(8, packed.length),
+                                             number(8, offset)]) : Buffer.alloc(0);
+        const local = Buffer.concat([number(4, 0x04034b50), ...common, number(4, packed.length), number(4, data.length),
+                                     number(2, fileName.length), number(2, 0), fileName]);
+        directory.push(Buffer.concat([number(4, 0x02014b50), number(2, 45), ...common, number(4, big(packed.length)),
+                                      number(4, big(data.length)), number(2, fileName.length), number(2, extra.length),
+                                      number(2, 0), number(2, 0), number(2, 0), number(4, 0), number(4, big(offset)),
+                                      fileName, extra]));
+        parts.push(local, packed);
+        offset += local.length + packed.length;
+    }
+    const central = Buffer.concat(directory);
+    const tail = [];
+    if (zip64) {
+        tail.push(number(4, 0x06064b50), number(8, 44), number(2, 45), number(2, 45), number(4, 0), number(4, 0),
+                  number(8, entries.length), number(8, entries.length), number(8, central.length), number(8, offset),
+                  number(4, 0x07064b50), number(4, 0), number(8, offset + central.length), number(4, 1));
+    }
+    const count = zip64 ? 0xffff : entries.length;
+    tail.push(number(4, 0x06054b50), number(2, 0), number(2, 0), number(2, count), number(2, count),
+              number(4, big(central.length)), number(4, big(offset)), number(2, 0));
+    return Buffer.concat([...parts, central, ...tail]);
+}
+
+// The tournament in halves, in two files or two gzip members.
+const [firstHalf, secondHalf] = (() => {
+    const games = tournament.split(/(?=\[White )/);
+    return [games.slice(0, 2).join(""), games.slice(2).join("").replace(/\n+$/, "")];
+})();
+
 // contents: the file's text or bytes; repeat: how many times it follows itself.
 async function chooseFile(page, name, contents, repeat = 1) {
     assert.equal(await page.getAttribute("#games-file", "accept"),
@@ -55,16 +110,18 @@ function requestedSinceLoad(page) {
     return page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
 }
 
-// A file dropped on the page's window, as the browser hands it over.
-async function dropFile(page, name, text) {
-    await page.evaluate(({ name, text }) => {
+// A file (its text or bytes) dropped on the page's window, as the browser hands it over.
+async function dropFile(page, name, contents) {
+    const text = typeof contents === "string" ? contents : null;
+    const bytes = text === null ? [...contents] : null;
+    await page.evaluate(({ name, text, bytes }) => {
         const transfer = new DataTransfer();
-        transfer.items.add(new File([text], name));
+        transfer.items.add(new File([text ?? new Uint8Array(bytes)], name));
         const target = document.querySelector(".window");
         for (const type of ["dragenter", "dragover", "drop"]) {
             target.dispatchEvent(new DragEvent(type, { dataTransfer: transfer, bubbles: true, cancelable: true }));
         }
-    }, { name, text });
+    }, { name, text, bytes });
 }
 
 // Waits until the reading has an outcome: the chooser, a message, or the
@@ -221,6 +278,123 @@ for (const formName of pageForms) {
             await chooseFile(page, "mine.pgn", ownGames);
             await outcome(page);
             assert.deepEqual(await fieldValues(page), ownGamesFields);
+            assert.deepEqual(problems, []);
+        });
+
+        test("a second file dropped while the chooser is open is opened as the window opens it", async () => {
+            const { page, problems } = await open();
+            // The window opens a file dropped while its chooser, a modal
+            // dialog, is open; the chooser stays under the new file's outcome.
+            const chooserFor = async (players) =>
+                page.waitForFunction((names) => document.getElementById("chooser").open &&
+                    JSON.stringify([...document.querySelectorAll("#chooser-list .chooser-name")]
+                        .map((name) => name.textContent)) === JSON.stringify(names), players.map(([name]) => name));
+            // One player's own games: the fields filled, the chooser still there.
+            await typeFields(page, before_.fields);
+            await dropFile(page, "club.pgn", tournament);
+            await chooserFor(offered);
+            await page.keyboard.press("ArrowDown");
+            await dropFile(page, "mine.pgn", ownGames);
+            await page.waitForFunction(() => document.getElementById("results").textContent.includes(" read from "));
+            assert.deepEqual(await fieldValues(page), ownGamesFields);
+            assert.deepEqual(await chooserState(page), { open: true, focus: "chooser-filter", options: offered, active: 1,
+                                                         selected: 1 });
+            await page.keyboard.press("Escape");
+            await page.waitForFunction(() => !document.getElementById("chooser").open);
+            assert.deepEqual(await fieldValues(page), ownGamesFields);
+            assert.deepEqual(await resultLines(page), ownGamesLines);
+
+            // Another tournament: its chooser first, then the first file's again, as it was left.
+            await dropFile(page, "club.pgn", tournament);
+            await chooserFor(offered);
+            await page.keyboard.type("n");
+            await page.keyboard.press("ArrowDown");
+            await dropFile(page, "other.pgn", otherTournament);
+            await chooserFor(otherOffered);
+            assert.equal(await page.inputValue("#chooser-filter"), "");
+            await page.keyboard.press("Enter");
+            await chooserFor(offered);
+            await page.waitForFunction(() => document.getElementById("results").textContent.includes("Smyth, Ana"));
+            assert.deepEqual(await fieldValues(page), chosen["Smith, Anna"].fields);
+            assert.deepEqual(await chooserState(page), { open: true, focus: "chooser-filter", options: offered, active: 1,
+                                                         selected: 1 });
+            assert.equal(await page.inputValue("#chooser-filter"), "n");
+            await page.keyboard.press("Enter");
+            await page.waitForFunction(() => !document.getElementById("chooser").open);
+            await page.waitForFunction(() => document.getElementById("results").textContent.includes("Müller"));
+            assert.deepEqual(await fieldValues(page), chosen["Müller, Jürgen"].fields);
+            assert.deepEqual(await resultLines(page), chosen["Müller, Jürgen"].lines);
+
+            // A file that gives nothing: its message over the chooser, which stays.
+            await dropFile(page, "club.pgn", tournament);
+            await chooserFor(offered);
+            await dropFile(page, "empty.pgn", "");
+            await page.waitForFunction(() => document.getElementById("message").open);
+            assert.equal(await page.textContent("#message-text"), "empty.pgn is empty.");
+            await page.keyboard.press("Enter");
+            await page.waitForFunction(() => !document.getElementById("message").open);
+            await page.focus("#chooser-filter");
+            await page.keyboard.press("Enter");
+            await page.waitForFunction(() => !document.getElementById("chooser").open);
+            await page.waitForFunction(() => document.getElementById("results").textContent.includes("Smith, Anna"));
+            assert.deepEqual(await fieldValues(page), chosen["Smith, Anna"].fields);
+            assert.deepEqual(problems, []);
+        });
+
+        test("compressed collections give the plain file's players; a bad one, the program's message", async () => {
+            const { page, problems } = await open();
+            const pgnFiles = [{ name: "round-1.pgn", text: firstHalf }, { name: "games/ROUND-2.PGN", text: secondHalf }];
+            const notes = { name: "readme.txt", text: "[White \"Not, Games\"]\n" };
+            const attributes = { name: "__MACOSX/._round-1.pgn", text: "\0\u0005\u0016\u0007" };
+            // Whatever a file's name, its first bytes say what it is.
+            const readable = [
+                ["club.pgn.gz", gzipSync(tournament)],
+                ["club-download", Buffer.concat([gzipSync(firstHalf), gzipSync(secondHalf)])],
+                ["club.zip", zipOf([notes, pgnFiles[0], attributes, pgnFiles[1]])],
+                ["club.pgn", zipOf([{ ...pgnFiles[0], stored: true }, pgnFiles[1]], { zip64: true })],
+            ];
+            for (const [name, bytes] of readable) {
+                await page.evaluate(() => { document.getElementById("results").textContent = "kept"; });
+                await chooseFile(page, name, bytes);
+                await outcome(page);
+                assert.deepEqual((await chooserState(page)).options, offered, name);
+                await page.keyboard.press("Enter");
+                await page.waitForFunction(() => !document.getElementById("chooser").open);
+                await page.waitForFunction((name) =>
+                    document.getElementById("results").textContent.includes(` read from ${name}.`), name);
+                assert.deepEqual(await fieldValues(page), chosen["Smith, Anna"].fields, name);
+            }
+
+            const gzipped = gzipSync(tournament);
+            const flipped = Buffer.from(gzipped);
+            flipped[Math.floor(flipped.length / 2)] ^= 0xff;
+            const advice = ": unpack it first, or open it in Velmora on the desktop.";
+            const bad = [
+                ["cut.pgn.gz", gzipped.subarray(0, gzipped.length - 12), "cut.pgn.gz is a damaged archive."],
+                ["flipped.pgn.gz", flipped, "flipped.pgn.gz is a damaged archive."],
+                ["junk.pgn.gz", Buffer.concat([gzipped, Buffer.from("junk after the end")]),
+                 "junk.pgn.gz is a damaged archive."],
+                ["notes.zip", zipOf([notes]), "notes.zip holds no PGN file."],
+                ["cut.zip", zipOf(pgnFiles).subarray(0, 60), "cut.zip is a damaged archive."],
+                ["games.pgn.zst", Buffer.from([0x28, 0xb5, 0x2f, 0xfd, 0x04, 0x58]),
+                 "games.pgn.zst is compressed with Zstandard, which the page cannot unpack" + advice],
+                ["games.pgn.bz2", Buffer.from("BZh91AY&SY"),
+                 "games.pgn.bz2 is compressed with bzip2, which the page cannot unpack" + advice],
+                ["games.pgn.xz", Buffer.from([0xfd, 0x37, 0x7a, 0x58, 0x5a, 0x00, 0x00]),
+                 "games.pgn.xz is compressed with xz, which the page cannot unpack" + advice],
+            ];
+            await typeFields(page, before_.fields);
+            await page.evaluate(() => { document.getElementById("results").textContent = "kept"; });
+            for (const [name, bytes, message] of bad) {
+                await chooseFile(page, name, bytes);
+                await outcome(page);
+                assert.deepEqual(await page.evaluate(() => ({
+                    open: document.getElementById("message").open,
+                    text: document.getElementById("message-text").textContent })), { open: true, text: message });
+                await page.keyboard.press("Enter");
+                assert.deepEqual(await fieldValues(page), before_.fields, name);
+                assert.deepEqual(await resultLines(page), ["kept"], name);
+            }
             assert.deepEqual(problems, []);
         });
 

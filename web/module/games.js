@@ -16,6 +16,7 @@
 //   games.playerInEveryGame() -> index | -1     the player who needs no choosing
 //   games.matching(typed) -> Uint32Array        the indices of the names that
 //                                               hold the text, in the list's order
+//   games.close()                   the reading forgotten, its memory given back
 //   games.choose(index, fileName) -> { fields: { games, won, draw, opponent },
 //                                      summary: string[] } | null (no room)
 //
@@ -33,10 +34,23 @@
     var encoder = new TextEncoder();
     var decoder = new TextDecoder("utf-8");
 
+    // Each reading is one of the module's; every call names it first.
     function Games(module) {
         this.module = module;
         this.status = module._velmora_games_open();
+        this.number = module._velmora_games_opened();
     }
+
+    Games.prototype.use = function () {
+        this.module._velmora_games_use(this.number);
+        return this.module;
+    };
+
+    // The reading and its collection forgotten; the games are read no more.
+    Games.prototype.close = function () {
+        this.module._velmora_games_close(this.number);
+        this.status = unreadable;
+    };
 
     Games.prototype.unreadable = unreadable;
 
@@ -53,7 +67,7 @@
     // Runs call(address, size) on bytes copied into the module's heap, or
     // answers failed when the heap has no room for them.
     Games.prototype.withBytes = function (bytes, call, failed) {
-        var module = this.module;
+        var module = this.use();
         var address = unsigned(module._malloc(bytes.length > 0 ? bytes.length : 1));
         if (!address) {
             return failed;
@@ -67,7 +81,7 @@
     };
 
     Games.prototype.texts = function (count) {
-        var module = this.module;
+        var module = this.use();
         var texts = [];
         for (var i = 0; i < count; ++i) {
             var address = unsigned(module._velmora_games_text(i));
@@ -82,7 +96,7 @@
         if (this.status !== 0) {
             return this.status;
         }
-        var module = this.module;
+        var module = this.use();
         this.status = this.withBytes(bytes, function (address, size) {
             return module._velmora_games_read(address, size);
         }, unreadable);
@@ -91,13 +105,13 @@
 
     Games.prototype.finish = function () {
         if (this.status === 0) {
-            this.status = this.module._velmora_games_finish();
+            this.status = this.use()._velmora_games_finish();
         }
         return this.status;
     };
 
     Games.prototype.players = function () {
-        var module = this.module;
+        var module = this.use();
         var count = module._velmora_games_player_count();
         var names = new Array(count);
         var played = new Float64Array(count);
@@ -111,11 +125,11 @@
     };
 
     Games.prototype.playerInEveryGame = function () {
-        return this.module._velmora_games_player_in_every_game();
+        return this.use()._velmora_games_player_in_every_game();
     };
 
     Games.prototype.matching = function (typed) {
-        var module = this.module;
+        var module = this.use();
         var count = this.withBytes(encoder.encode(String(typed)), function (address, size) {
             return module._velmora_games_filter(address, size);
         }, 0);
@@ -125,7 +139,7 @@
     };
 
     Games.prototype.choose = function (index, fileName) {
-        var module = this.module;
+        var module = this.use();
         var count = this.withBytes(encoder.encode(String(fileName)), function (address, size) {
             return module._velmora_games_choose(index, address, size);
         }, 0);
@@ -140,7 +154,7 @@
     };
 
     Games.prototype.message = function (status, fileName) {
-        var module = this.module;
+        var module = this.use();
         var count = this.withBytes(encoder.encode(String(fileName)), function (address, size) {
             return module._velmora_games_message(status, address, size);
         }, 0);

@@ -1,7 +1,10 @@
 // The page's window onto the games reader: games.js opens a reader, hands it
 // the file chunk by chunk, finishes it, and then asks for the players, the
-// names matching a typed text and the texts for the one chosen. One reading at
-// a time per module; a worker that reads has a module of its own.
+// names matching a typed text and the texts for the one chosen. A module may
+// hold several readings (on the page's thread, a chooser stays open while a
+// second file is read): games.js names the one its next calls are about with
+// velmora_games_use, and closes it when done. A worker that reads has a module
+// of its own.
 //
 // Every function answers with a status (0, or a ReadProblem + 1, or
 // unreadable) or a count; the texts it makes are kept in one list that
@@ -11,6 +14,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <new>
 #include <optional>
@@ -79,9 +83,22 @@ struct Reading {
     std::vector<std::string> texts;
 };
 
+struct Readings {
+    std::map<int, std::unique_ptr<Reading>> open;
+    int last = 0;
+    Reading* current = nullptr;
+    // What calls about no open reading work on: the texts of a message.
+    Reading none;
+};
+
+Readings& readings() {
+    static Readings all;
+    return all;
+}
+
 Reading& reading() {
-    static Reading state;
-    return state;
+    Readings& all = readings();
+    return all.current != nullptr ? *all.current : all.none;
 }
 
 const velmora::pgn::PlayerTally* playerAt(int index) {
@@ -131,13 +148,45 @@ std::string_view viewOf(const char* bytes, std::size_t size) {
 
 extern "C" {
 
-// Starts a new reading; the collection read before is forgotten.
+// Starts a new reading, which the calls that follow are about; its number is
+// velmora_games_opened's.
 EMSCRIPTEN_KEEPALIVE int velmora_games_open() {
+    Readings& all = readings();
+    try {
+        auto made = std::make_unique<Reading>();
+        all.current = made.get();
+        all.open.emplace(++all.last, std::move(made));
+    } catch (...) {
+        all.current = nullptr;
+        return unreadable;
+    }
     return guarded([](Reading& state) {
         state.collection.reset();
         state.matching.clear();
         state.reader = std::make_unique<CollectionReader>();
     });
+}
+
+EMSCRIPTEN_KEEPALIVE int velmora_games_opened() {
+    return readings().last;
+}
+
+// Makes the calls that follow about this reading.
+EMSCRIPTEN_KEEPALIVE void velmora_games_use(int number) {
+    Readings& all = readings();
+    const auto found = all.open.find(number);
+    all.current = found != all.open.end() ? found->second.get() : nullptr;
+}
+
+// Forgets this reading and its collection.
+EMSCRIPTEN_KEEPALIVE void velmora_games_close(int number) {
+    Readings& all = readings();
+    const auto found = all.open.find(number);
+    if (found == all.open.end())
+        return;
+    if (all.current == found->second.get())
+        all.current = nullptr;
+    all.open.erase(found);
 }
 
 // The next bytes of the file: 0, or the status that ends the reading.

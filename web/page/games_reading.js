@@ -31,7 +31,9 @@
                 games = openGames(loaded.module);
                 reading = readGamesFile(games, file, progress, function (status) {
                     if (status !== 0) {
-                        resolve({ message: games.message(status, file.name) });
+                        var message = games.message(status, file.name);
+                        games.close();
+                        resolve({ message: message });
                         return;
                     }
                     resolve({
@@ -43,7 +45,9 @@
                         choose: function (index) {
                             return Promise.resolve(games.choose(index, file.name));
                         },
-                        close: function () {},
+                        close: function () {
+                            games.close();
+                        },
                     });
                 });
             });
@@ -54,6 +58,7 @@
                 cancelled = true;
                 if (reading) {
                     reading.cancel();
+                    games.close();
                 }
             },
         };

@@ -89,7 +89,9 @@
         takeOver();
         page.engine.then(function (loaded) {
             var games = openGames(loaded.module);
-            page.showMessage(games.message(games.unreadable, fileName));
+            var message = games.message(games.unreadable, fileName);
+            games.close();
+            page.showMessage(message);
         });
     }
 
