@@ -11,7 +11,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <new>
+#include <string>
 #include <utility>
+
+#ifndef _WIN32
+#include <locale.h>
+#endif
 
 namespace velmora::archive {
 
@@ -28,6 +33,27 @@ bool endsWithPgn(std::string_view name) {
     return end[0] == '.' && lower(end[1]) == 'p' && lower(end[2]) == 'g' && lower(end[3]) == 'n';
 }
 
+// An entry's path, as far as holdsGames() looks at it: its ASCII characters
+// (folders' slashes, the extension), the others as they come or as '?'. On
+// Windows the UTF-16 path, which every name converts to; elsewhere the UTF-8
+// one, which libarchive gives in a UTF-8 locale (UsingUtf8Names), or else the
+// path's bytes as the archive has them.
+std::string pathOf(struct archive_entry* entry) {
+#ifdef _WIN32
+    if (const wchar_t* wide = archive_entry_pathname_w(entry)) {
+        std::string path;
+        for (const wchar_t c : std::wstring_view(wide))
+            path += c < 0x80 ? char(c) : '?';
+        return path;
+    }
+#endif
+    if (const char* path = archive_entry_pathname_utf8(entry))
+        return path;
+    if (const char* path = archive_entry_pathname(entry))
+        return path;
+    return {};
+}
+
 // Whether an entry holds games: the one stream of a compressed file, and in a
 // zip archive every file named *.pgn in any case, in any folder. The names
 // decide, not the contents: a zip's other files are its readme, pictures and
@@ -38,15 +64,36 @@ bool holdsGames(struct ::archive* archive, struct archive_entry* entry) {
         return true;
     if (archive_entry_filetype(entry) != AE_IFREG)
         return false;
-    const char* path = archive_entry_pathname(entry);
-    if (path == nullptr)
-        path = archive_entry_pathname_utf8(entry);
-    if (path == nullptr)
-        return false;
-    const std::string_view name = std::string_view(path).substr(
-        std::string_view(path).find_last_of("/\\") + 1); // npos + 1 is 0
+    const std::string path = pathOf(entry);
+    const std::string_view name =
+        std::string_view(path).substr(path.find_last_of("/\\") + 1); // npos + 1 is 0
     return !name.starts_with("._") && endsWithPgn(name);
 }
+
+// libarchive converts a zip's UTF-8 names into the character set of the
+// thread's locale, and gives no name where they do not fit (any name beyond
+// ASCII under the C locale, which a program has until it sets one). While it
+// reads, this thread's locale is C.UTF-8, where every name fits; the
+// program's own locale is left as it is.
+class UsingUtf8Names {
+public:
+#ifdef _WIN32
+    UsingUtf8Names() {}
+#else
+    UsingUtf8Names() : previous_(utf8() != locale_t(0) ? ::uselocale(utf8()) : locale_t(0)) {}
+    ~UsingUtf8Names() {
+        if (previous_ != locale_t(0))
+            ::uselocale(previous_);
+    }
+
+private:
+    static locale_t utf8() {
+        static const locale_t locale = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+        return locale;
+    }
+    locale_t previous_;
+#endif
+};
 
 } // namespace
 
@@ -97,6 +144,7 @@ GamesSource::Decompression::Decompression(FileInput& file, std::vector<char> fir
       bytesRead_(input_.size()), archive_(archive_read_new()), output_(chunkSize) {
     if (!archive_)
         throw std::bad_alloc();
+    const UsingUtf8Names utf8Names;
     input_.resize(std::max(input_.size(), chunkSize));
     // The formats named, not all: libarchive would start another program for
     // some of the others. Damage is found where the format and libarchive
@@ -142,6 +190,7 @@ bool GamesSource::Decompression::nextEntry() {
 }
 
 std::string_view GamesSource::Decompression::next() {
+    const UsingUtf8Names utf8Names;
     while (!ended_) {
         if (!inEntry_) {
             if (!nextEntry()) {

@@ -61,7 +61,7 @@ private:
         check(archive_write_open(archive_, &bytes_, nullptr, &append, nullptr));
         for (const Entry& written : entries) {
             struct archive_entry* entry = archive_entry_new();
-            archive_entry_set_pathname(entry, written.name.c_str());
+            archive_entry_set_pathname_utf8(entry, written.name.c_str());
             archive_entry_set_filetype(entry, written.folder ? AE_IFDIR : AE_IFREG);
             archive_entry_set_perm(entry, written.folder ? 0755 : 0644);
             archive_entry_set_size(entry, la_int64_t(written.bytes.size()));

@@ -160,7 +160,9 @@ const ReadCase readCases[] = {
      },
      [] { return std::string(someGames) + std::string(moreGames); }},
     // Every PGN file in the archive's order, each ended by a line end; the
-    // other files, folders and macOS's attribute files left out.
+    // other files, folders and macOS's attribute files left out. A name beyond
+    // ASCII, marked as UTF-8, is read whatever the locale (the tests run in
+    // the C locale).
     {"zip_of_two_and_others",
      [] {
          return ArchiveWriter::zip({{"readme.txt", "Round 1 and 2"},
@@ -168,7 +170,8 @@ const ReadCase readCases[] = {
                                     {"pictures/", "", true},
                                     {"pictures/board.png", "\x89PNG\r\n\x1a\n"},
                                     {"__MACOSX/._round1.pgn", std::string("\0\5\26\7", 4)},
-                                    {"Round 2/GAMES.PGN", std::string(moreGames)}});
+                                    {"Runde 2/Übersicht.PGN", std::string(moreGames)}},
+                                   "zip:hdrcharset=UTF-8");
      },
      both},
     {"zip_stored",
