@@ -358,6 +358,8 @@ for (const formName of pageForms) {
                 await chooseFile(page, name, bytes);
                 await outcome(page);
                 assert.deepEqual((await chooserState(page)).options, offered, name);
+                // The progress counts the file's own bytes, compressed as they are.
+                assert.equal(await page.evaluate(() => document.getElementById("reading-progress").max), bytes.length, name);
                 await page.keyboard.press("Enter");
                 await page.waitForFunction(() => !document.getElementById("chooser").open);
                 await page.waitForFunction((name) =>
@@ -462,6 +464,32 @@ describe("a long reading", () => {
         assert.deepEqual(await fieldValues(page), ownGamesFields);
         await press(page, ownGamesFields);
         assert.equal((await resultLines(page))[0], "You've won 50% of your games.");
+        assert.deepEqual(problems, []);
+    });
+
+    test("a file dropped while another is read is read instead, as in the window", async () => {
+        const { page, problems } = await openPage(browser, singleFileUrl);
+        await page.evaluate(() => {
+            const read = FileReader.prototype.readAsArrayBuffer;
+            FileReader.prototype.readAsArrayBuffer = function (blob) {
+                setTimeout(() => read.call(this, blob), 1000);
+            };
+        });
+        await typeFields(page, before_.fields);
+        await chooseFile(page, "large.pgn", ownGames, repeat);
+        await page.waitForFunction(() => document.getElementById("reading").open);
+        // The reading going on is given up for the new file.
+        await dropFile(page, "mine.pgn", ownGames);
+        await page.waitForFunction(() => document.getElementById("results").textContent.includes(" read from "));
+        assert.deepEqual(await fieldValues(page), ownGamesFields);
+        assert.deepEqual(await resultLines(page), ownGamesLines);
+        assert.equal(await page.evaluate(() => document.getElementById("reading").open), false);
+        // Long after the first file's slices would have come, its outcome has gone nowhere.
+        await new Promise((resolve) => setTimeout(resolve, 4000));
+        assert.deepEqual(await fieldValues(page), ownGamesFields);
+        assert.deepEqual(await resultLines(page), ownGamesLines);
+        assert.deepEqual(await page.evaluate(() => [document.getElementById("reading").open,
+                                                    document.getElementById("message").open]), [false, false]);
         assert.deepEqual(problems, []);
     });
 });
