@@ -12,6 +12,7 @@
 #include "velmora_application.h"
 
 int main(int argc, char* argv[]) {
+    // --help and --version, answered before anything connects to a display.
     if (argc > 1) {
         if (const std::optional<int> status = velmora::answerWithoutDisplay(argc, argv))
             return *status;
