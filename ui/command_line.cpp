@@ -6,6 +6,10 @@
 namespace velmora {
 
 CommandLine::CommandLine(const QStringList& arguments) {
+    // The usual start, from a menu, names nothing: the window comes without
+    // the parser's first use (a tenth of a millisecond) before it.
+    if (arguments.size() <= 1)
+        return;
     QCommandLineParser parser;
     parser.setApplicationDescription(
         tr("Estimates your chess rating from your games, typed in or read from a PGN file."));
