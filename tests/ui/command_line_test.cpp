@@ -162,8 +162,11 @@ void CommandLineTest::programAnswersWithoutItsWindow() {
 #endif
     // The program ends on its own: it has opened no window. The time allowed
     // only guards against a hang.
-    const std::optional<ProgramRun> run =
-        runProgram(QStringLiteral(VELMORA_PROGRAM), arguments, 120'000);
+    // In a cross build, through the emulator the test runs under (qemu-user).
+    QStringList command =
+        qEnvironmentVariable("CROSSCOMPILING_EMULATOR").split(u' ', Qt::SkipEmptyParts);
+    command << QStringLiteral(VELMORA_PROGRAM) << arguments;
+    const std::optional<ProgramRun> run = runProgram(command.first(), command.mid(1), 120'000);
     QVERIFY2(run.has_value(), "the program did not start, or kept running");
     QCOMPARE(run->exitCode, exitStatus);
     if (output.isEmpty())
