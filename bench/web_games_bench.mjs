@@ -5,9 +5,17 @@
 // every player's tally. Medians of a few runs, the three taking turns, in one
 // browser engine (tests/web/browser.mjs; webkit under xvfb-run -a).
 //   VELMORA_BROWSER=ENGINE node bench/web_games_bench.mjs PAGE_BUILD PGN_PRINT_TALLY FILE.pgn [RUNS]
-// FILE.pgn: e.g. pgn_collection_generator --megabytes 100 > FILE.pgn
+// FILE.pgn: e.g. pgn_collection_generator --megabytes 100 > FILE.pgn, or for a
+// million players --players 1000000 --every-player --megabytes 100 --seed 3.
+//
+// With the chooser shown, each page also times keystrokes in its filter:
+// from the key's event to the list drawn again with the module's answer
+// (its rows replaced), and to the frame after that. And the browser's memory
+// is sampled throughout (the resident memory of all its processes, which are
+// this program's descendants): its peak, and its rise over the page before
+// the file was chosen.
 import { execFileSync } from "node:child_process";
-import { statSync } from "node:fs";
+import { readdirSync, readFileSync, statSync } from "node:fs";
 import { loadavg } from "node:os";
 import path from "node:path";
 
@@ -34,18 +42,102 @@ function timeTheReading() {
     }).observe(chooser, { attributes: true, attributeFilter: ["open"] });
 }
 
+// The resident memory of this program's descendants (the browser's
+// processes), in bytes.
+function browserMemory() {
+    const children = new Map();
+    for (const entry of readdirSync("/proc")) {
+        if (!/^[0-9]+$/.test(entry)) continue;
+        try {
+            const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+            const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+            if (!children.has(parent)) children.set(parent, []);
+            children.get(parent).push(Number(entry));
+        } catch {
+            // gone meanwhile
+        }
+    }
+    let total = 0;
+    const pending = [...(children.get(process.pid) ?? [])];
+    while (pending.length > 0) {
+        const pid = pending.pop();
+        try {
+            const rss = /VmRSS:\s+([0-9]+) kB/.exec(readFileSync(`/proc/${pid}/status`, "utf8"));
+            if (rss) total += Number(rss[1]) * 1024;
+        } catch {
+            // gone meanwhile
+        }
+        pending.push(...(children.get(pid) ?? []));
+    }
+    return total;
+}
+
+// The keystrokes timed: keys typed into an empty filter, the last one timed
+// (the list before it is everyone, or what the keys before it left).
+const keystrokes = [["a"], ["a", "n"], ["b", "e"], ["z", "z"]];
+
+function watchTheList() {
+    const list = document.getElementById("chooser-list");
+    document.getElementById("chooser-filter").addEventListener("input", () => {
+        window.keyAt = performance.now();
+        window.drawnAt = undefined;
+        window.paintedAt = undefined;
+    }, true);
+    new MutationObserver(() => {
+        if (window.keyAt === undefined || window.drawnAt !== undefined) return;
+        window.drawnAt = performance.now();
+        requestAnimationFrame(() => { window.paintedAt = performance.now(); });
+    }).observe(list, { childList: true });
+}
+
+async function keystrokeTimes(page) {
+    await page.evaluate(watchTheList);
+    const times = [];
+    for (const keys of keystrokes) {
+        for (const key of keys) {
+            await page.keyboard.type(key);
+            await page.waitForFunction(() => window.paintedAt !== undefined, undefined, 60000);
+        }
+        const answer = await page.evaluate(() => ({
+            drawn: window.drawnAt - window.keyAt, painted: window.paintedAt - window.keyAt,
+            rows: Number(document.querySelector("#chooser-list [role=option]")?.getAttribute("aria-setsize") ?? 0) }));
+        times.push({ keys: keys.join(""), ...answer });
+        for (const _ of keys) {
+            await page.keyboard.press("Backspace");
+            await page.waitForFunction(() => window.paintedAt !== undefined, undefined, 60000);
+        }
+        // Backspace to everyone again, timed as the others.
+        if (keys.length === 1) {
+            times.push({ keys: "Backspace", ...(await page.evaluate(() => ({
+                drawn: window.drawnAt - window.keyAt, painted: window.paintedAt - window.keyAt,
+                rows: Number(document.querySelector("#chooser-list [role=option]")?.getAttribute("aria-setsize") ?? 0) }))) });
+        }
+    }
+    return times;
+}
+
 const browser = await launchBrowser();
 // The server refuses the service worker, so that every engine reads the site alike.
 const server = await serveFolder(siteDir, 0, { refuse: ["/service-worker.js"] });
 
-async function pageSeconds(url) {
+async function pageRun(url) {
     const { page } = await openPage(browser, url);
     await page.evaluate(timeTheReading);
+    const before = browserMemory();
+    let peak = before;
+    const sampler = setInterval(() => { peak = Math.max(peak, browserMemory()); }, 50);
     await page.chooseFile("#open-games", "#games-file", { path: path.resolve(file) });
-    await page.waitForFunction(() => window.answeredAt !== undefined, undefined, 600000);
+    await page.waitForFunction(() => window.answeredAt !== undefined || document.getElementById("message").open,
+                               undefined, 600000);
+    const message = await page.evaluate(() => document.getElementById("message").open &&
+        document.getElementById("message-text").textContent);
+    if (message) throw new Error(`the page answered: ${message}`);
     const seconds = await page.evaluate(() => (window.answeredAt - window.chosenAt) / 1000);
+    const keys = await keystrokeTimes(page);
+    clearInterval(sampler);
+    peak = Math.max(peak, browserMemory());
     await page.close();
-    return seconds;
+    return { seconds, keys, before, peak };
 }
 
 function nativeSeconds() {
@@ -55,12 +147,16 @@ function nativeSeconds() {
 }
 
 const times = { native: [], site: [], single: [] };
+const pages = { site: [], single: [] };
 const loads = [];
 for (let run = 0; run < runs; ++run) {
     loads.push(loadavg()[0]);
     times.native.push(nativeSeconds());
-    times.site.push(await pageSeconds(server.url));
-    times.single.push(await pageSeconds(singleFileUrl));
+    for (const [name, url] of [["site", server.url], ["single", singleFileUrl]]) {
+        const result = await pageRun(url);
+        times[name].push(result.seconds);
+        pages[name].push(result);
+    }
 }
 await browser.close();
 await server.close();
@@ -73,4 +169,18 @@ for (const [name, label] of [["native", "native, pgn_print_tally"], ["site", "th
     const seconds = median(times[name]);
     console.log(`  ${label.padEnd(36)} ${seconds.toFixed(2).padStart(6)} s ${(megabytes / seconds).toFixed(1).padStart(7)} MB/s` +
                 `  ${(seconds / native).toFixed(2)} × native   (runs: ${times[name].map((t) => t.toFixed(2)).join(", ")})`);
+}
+
+// The keystrokes and the memory, medians over the runs.
+const mib = (bytes) => (bytes / (1 << 20)).toFixed(0);
+for (const [name, label] of [["site", "the site"], ["single", "velmora.html"]]) {
+    const results = pages[name];
+    console.log(`  ${label}: browser's memory at its peak ${mib(median(results.map((r) => r.peak)))} MiB, ` +
+                `${mib(median(results.map((r) => r.peak - r.before)))} MiB over the page before the file`);
+    for (let i = 0; i < results[0].keys.length; ++i) {
+        const key = results[0].keys[i];
+        console.log(`    keystroke ${JSON.stringify(key.keys).padEnd(12)} ${String(key.rows).padStart(8)} listed: ` +
+                    `drawn ${median(results.map((r) => r.keys[i].drawn)).toFixed(1)} ms, ` +
+                    `next frame ${median(results.map((r) => r.keys[i].painted)).toFixed(1)} ms`);
+    }
 }

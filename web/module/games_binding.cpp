@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "pgn/collection.h"
+#include "players_holding.h"
 
 namespace {
 
@@ -79,7 +80,9 @@ int statusOf(ReadProblem problem) {
 struct Reading {
     std::unique_ptr<CollectionReader> reader;
     std::optional<Collection> collection;
-    std::vector<std::size_t> matching;
+    // Made with the collection, at the end of reading, not at a keystroke.
+    std::unique_ptr<velmora::web::PlayerFilter> filter;
+    const std::vector<std::size_t>* matching = nullptr;
     std::vector<std::string> texts;
 };
 
@@ -121,6 +124,7 @@ template <typename Step> int guarded(Step step) {
     } catch (const std::bad_alloc&) {
         // What was read so far is given back, so that the page goes on.
         state.reader.reset();
+        state.filter.reset();
         state.collection.reset();
         return outOfRoom;
     } catch (...) {
@@ -161,8 +165,9 @@ EMSCRIPTEN_KEEPALIVE int velmora_games_open() {
         return unreadable;
     }
     return guarded([](Reading& state) {
+        state.matching = nullptr;
+        state.filter.reset();
         state.collection.reset();
-        state.matching.clear();
         state.reader = std::make_unique<CollectionReader>();
     });
 }
@@ -205,6 +210,7 @@ EMSCRIPTEN_KEEPALIVE int velmora_games_finish() {
             throw std::logic_error("no reading open");
         state.collection = state.reader->finish();
         state.reader.reset();
+        state.filter = std::make_unique<velmora::web::PlayerFilter>(*state.collection);
     });
 }
 
@@ -243,27 +249,33 @@ EMSCRIPTEN_KEEPALIVE std::size_t velmora_games_player_name_size(int index) {
 // with velmora_games_match, or all at once from velmora_games_matches.
 EMSCRIPTEN_KEEPALIVE int velmora_games_filter(const char* typed, std::size_t size) {
     Reading& state = reading();
+    state.matching = nullptr;
+    if (!state.filter)
+        return 0;
     try {
-        state.matching = state.collection
-                             ? velmora::pgn::playersMatching(*state.collection, viewOf(typed, size))
-                             : std::vector<std::size_t>();
+        state.matching = &state.filter->holding(viewOf(typed, size));
     } catch (...) {
-        state.matching.clear();
+        // Memory exhausted: a list left half made is no answer (and the next
+        // text is looked for among all the players).
+        state.matching = nullptr;
+        return 0;
     }
-    return static_cast<int>(state.matching.size());
+    return static_cast<int>(state.matching->size());
 }
 
 // The matching players' indices in one array of as many 32-bit numbers
 // (std::size_t is 32 bits in wasm32), valid until the next filter.
 EMSCRIPTEN_KEEPALIVE const std::size_t* velmora_games_matches() {
     static_assert(sizeof(std::size_t) == 4);
-    return reading().matching.data();
+    const Reading& state = reading();
+    return state.matching != nullptr ? state.matching->data() : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE int velmora_games_match(int position) {
     const Reading& state = reading();
-    return position >= 0 && static_cast<std::size_t>(position) < state.matching.size()
-               ? static_cast<int>(state.matching[static_cast<std::size_t>(position)])
+    return state.matching != nullptr && position >= 0 &&
+                   static_cast<std::size_t>(position) < state.matching->size()
+               ? static_cast<int>((*state.matching)[static_cast<std::size_t>(position)])
                : -1;
 }
 

@@ -243,6 +243,12 @@
         choice.typed = filter.value;
         choice.asked += 1;
         var mine = choice.asked;
+        // No text is everyone, as at the start.
+        if (filter.value === "") {
+            choice.answered = Promise.resolve();
+            show(choice.all);
+            return;
+        }
         // The list for the text typed last, once the module has answered:
         // Enter typed before that takes from the new list, not the old.
         choice.answered = choice.matching(filter.value).then(function (indices) {
@@ -326,6 +332,7 @@
             var choice = {
                 players: collection.players,
                 matching: collection.matching,
+                all: all,
                 shown: all,
                 active: all.length > 0 ? 0 : -1,
                 typed: "",
