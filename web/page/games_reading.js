@@ -19,13 +19,44 @@
             location.protocol !== "file:";
     }
 
+    // The reading's own scripts: part of the single file; in the site they
+    // are the worker's, and the page loads them only when it reads itself.
+    function readingScripts() {
+        if (typeof readGamesFile === "function") {
+            return Promise.resolve(true);
+        }
+        return Promise.all(["games_source.js", "games_file.js"].map(function (name) {
+            return new Promise(function (resolve) {
+                var script = document.createElement("script");
+                script.src = name;
+                script.onload = function () {
+                    resolve(true);
+                };
+                script.onerror = function () {
+                    resolve(false);
+                };
+                document.head.appendChild(script);
+            });
+        })).then(function (loaded) {
+            return loaded.indexOf(false) < 0;
+        });
+    }
+
     function readOnPage(file, engine, progress) {
         var games = null;
         var reading = null;
         var cancelled = false;
-        var done = engine.then(function (loaded) {
+        var done = Promise.all([engine, readingScripts()]).then(function (ready) {
+            var loaded = ready[0];
             return new Promise(function (resolve) {
                 if (cancelled) {
+                    return;
+                }
+                if (!ready[1]) {
+                    games = openGames(loaded.module);
+                    var unreadable = games.message(games.unreadable, file.name);
+                    games.close();
+                    resolve({ message: unreadable });
                     return;
                 }
                 games = openGames(loaded.module);

@@ -64,10 +64,14 @@ const engine = readText(`${repositoryRoot}/web/module/engine.js`);
 const gamesInterface = readText(`${repositoryRoot}/web/module/games.js`);
 const pageScript = readText(`${pageDir}/velmora.js`);
 // The games reader's scripts in the page, in the order the page runs them;
-// the worker's script runs only in the site.
-const gamesScriptNames = ["games_source.js", "games_file.js", "games_reading.js", "player_chooser.js",
-                          "velmora_games.js"];
+// the worker's script runs only in the site. The reading's own scripts are
+// the worker's in the site, and the page's only where no worker reads (loaded
+// then, so that a first visit does not fetch them); the single file holds
+// them all.
+const gamesScriptNames = ["games_reading.js", "player_chooser.js", "velmora_games.js"];
+const readingScriptNames = ["games_source.js", "games_file.js"];
 const gamesScripts = gamesScriptNames.map((name) => [name, readText(`${pageDir}/${name}`)]);
+const readingScripts = readingScriptNames.map((name) => [name, readText(`${pageDir}/${name}`)]);
 const gamesWorker = readText(`${pageDir}/games_worker.js`);
 const style = readText(`${pageDir}/velmora.css`);
 const licences = licencesHtml(repositoryRoot, version);
@@ -101,7 +105,7 @@ siteFiles.set("velmora.css", style);
 siteFiles.set("velmora.js", pageScript);
 siteFiles.set("engine.js", engine);
 siteFiles.set("games.js", gamesInterface);
-for (const [name, code] of gamesScripts) siteFiles.set(name, code);
+for (const [name, code] of [...readingScripts, ...gamesScripts]) siteFiles.set(name, code);
 siteFiles.set("games_worker.js", gamesWorker);
 siteFiles.set("velmora_module.js", loader);
 siteFiles.set("velmora_module.wasm", wasm);
@@ -133,7 +137,7 @@ const inlineScript = (code, name) => {
 const joined = (codes) => codes.map((code) => code.replace(/\n*$/, "\n")).join("");
 const scripts = [inlineScript(loader, "velmora_module.js"),
                  inlineScript(joined([engine, gamesInterface]), "engine.js and games.js"),
-                 inlineScript(joined([pageScript, ...gamesScripts.map(([, code]) => code)]),
+                 inlineScript(joined([pageScript, ...[...readingScripts, ...gamesScripts].map(([, code]) => code)]),
                               "velmora.js and the games scripts")];
 const scriptHashes = scripts.map((code) => `'sha256-${sha256(code, "base64")}'`);
 const singlePolicy = policy(["default-src 'none'", `script-src ${scriptHashes.join(" ")} 'wasm-unsafe-eval'`,
