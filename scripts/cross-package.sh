@@ -35,7 +35,7 @@ if [[ "${2:-}" == --downloads-only ]]; then
     dir=${3:?"--downloads-only needs the folder for the package"}
     timed_step "install the build machine's tools" install_missing_packages \
         cmake ninja-build pkgconf dpkg-dev file "g++-$triple" qemu-user qt6-base-dev qt6-base-dev-tools \
-        unicode-data
+        qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools unicode-data
     timed_step "add the package lists of $arch" enable_foreign_architectures "$arch"
     timed_step "install the $arch libraries (multiarch)" install_missing_packages \
         qt6-base-dev:"$arch" libmpfr-dev:"$arch" libfontconfig-dev:"$arch" libarchive-dev:"$arch"
@@ -55,6 +55,8 @@ fi
 host_packages=(
     # the cross compiler, the emulator and the build machine's Qt tools (moc, uic, rcc)
     cmake ninja-build pkgconf dpkg-dev "g++-$triple" qemu-user qt6-base-dev qt6-base-dev-tools
+    # the build machine's lrelease, which compiles the window's catalogs
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     # the games reader's case folding table is made from Unicode's data
     unicode-data
     # the window in a virtual X server, under a window manager and under a Wayland

@@ -58,6 +58,8 @@ host_packages=(
     m4 autoconf automake libtool
     # Qt's host tools (moc, uic, rcc), the same version as the Windows Qt
     qt6-base-dev qt6-base-dev-tools perl
+    # the build machine's lrelease, which compiles the window's catalogs
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     # the source packages' versions are those of the build machine's
     libmpfr-dev libgmp-dev "${compression_packages[@]}"
     # the zip, the installer, and their signatures

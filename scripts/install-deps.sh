@@ -21,6 +21,9 @@ packages=(
     time libxdamage-dev
     # the window
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
+    # the window's translations: Qt Linguist's tools, Qt's own catalogs, and the
+    # check of the catalogs
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n python3
     # the window reads fontconfig's configuration ahead of Qt
     libfontconfig-dev
     # compressed games files and zip archives, read as they are; the everyday

@@ -116,6 +116,7 @@ build_packages=(
     cmake ninja-build pkgconf dpkg-dev gzip zip nsis osslsigncode emscripten
     # libraries and their tools
     qt6-base-dev qt6-base-dev-tools qt6-base-dev:arm64 libqt6widgets6 libqt6widgets6:arm64
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     libgmp-dev libgmp-dev:arm64 libmpfr-dev libmpfr-dev:arm64 unicode-data
     libfontconfig-dev libfontconfig-dev:arm64 libgl-dev libgl-dev:arm64 libc6-dev:arm64
     libarchive-dev libarchive-dev:arm64

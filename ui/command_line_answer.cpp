@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "translations.h"
+
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -67,6 +69,7 @@ std::optional<int> answerWithoutDisplay(int& argc, char** argv) {
         return std::nullopt;
     // The help names the program as QCoreApplication gives it.
     const QCoreApplication application(argc, argv);
+    installTranslations();
     return answerCommandLine(CommandLine(QCoreApplication::arguments()));
 }
 

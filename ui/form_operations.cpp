@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 
 #include "message_box.h"
+#include "native_digits.h"
+#include "result_lines.h"
 
 namespace velmora {
 
@@ -22,7 +24,7 @@ QLineEdit& FormOperations::edit(Field field) const {
 }
 
 std::string FormOperations::ReadField(Field field) {
-    return edit(field).text().toStdString();
+    return withAsciiDigits(edit(field).text(), decimalSeparator_).toStdString();
 }
 
 void FormOperations::WriteField(Field field, const std::string& text) {
@@ -34,11 +36,11 @@ void FormOperations::ClearResults() {
 }
 
 void FormOperations::AddResult(const std::string& line) {
-    controls_.results.appendPlainText(QString::fromStdString(line));
+    controls_.results.appendPlainText(shownResultLine(line));
 }
 
 void FormOperations::ShowMessage(const std::string& text) {
-    showMessage(&controls_.messageOwner, QString::fromStdString(text));
+    showMessage(&controls_.messageOwner, shownResultLine(text));
 }
 
 } // namespace velmora

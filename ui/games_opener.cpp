@@ -5,8 +5,10 @@
 
 #include "error_box.h"
 #include "games_file_reading.h"
+#include "message_box.h"
 #include "player_chooser.h"
 #include "reading_progress.h"
+#include "reading_texts_shown.h"
 #include "readings_left_running.h"
 
 namespace velmora {
@@ -56,7 +58,7 @@ void GamesOpener::openUrl(const QUrl& url) {
         return;
     }
     abandonReading();
-    showMessage(pgn::unreadableMessage(url.fileName().toStdString()));
+    showMessage(ReadingTexts::unreadable(url.fileName()));
     emit openingEnded();
 }
 
@@ -89,7 +91,7 @@ void GamesOpener::finishReading() {
     GamesReadOutcome outcome = reading->takeOutcome();
     // The chooser and the message boxes run an event loop of their own, in
     // which another file could be opened: this one's name is kept here.
-    const std::string fileName = fileName_.toStdString();
+    const QString fileName = fileName_;
     // What escapes (out of memory) is shown as after a press of the button: an
     // exception must not unwind through the event loop.
     try {
@@ -100,33 +102,35 @@ void GamesOpener::finishReading() {
     emit openingEnded();
 }
 
-void GamesOpener::handleOutcome(const GamesReadOutcome& outcome, const std::string& fileName) {
-    std::visit(
-        Overloaded{
-            [&](const pgn::Collection& collection) {
-                if (collection.players.empty()) {
-                    showMessage(pgn::problemMessage(pgn::ReadProblem::NoFinishedGame, fileName));
-                    return;
-                }
-                const std::optional<std::size_t> player =
-                    collection.playerInEveryGame
-                        ? collection.playerInEveryGame
-                        : PlayerChooser::choose(collection, &controls_.messageOwner);
-                if (player)
-                    fillFields(collection.players.at(*player), fileName);
-            },
-            [&](pgn::ReadProblem problem) { showMessage(pgn::problemMessage(problem, fileName)); },
-            [&](archive::ArchiveProblem problem) {
-                showMessage(archive::problemMessage(problem, fileName));
-            },
-            [&](UnreadableGamesFile) { showMessage(pgn::unreadableMessage(fileName)); },
-            [](CancelledReading) {},
-            [](const std::exception_ptr& error) { std::rethrow_exception(error); },
-        },
-        outcome);
+void GamesOpener::handleOutcome(const GamesReadOutcome& outcome, const QString& fileName) {
+    std::visit(Overloaded{
+                   [&](const pgn::Collection& collection) {
+                       if (collection.players.empty()) {
+                           showMessage(
+                               ReadingTexts::problem(pgn::ReadProblem::NoFinishedGame, fileName));
+                           return;
+                       }
+                       const std::optional<std::size_t> player =
+                           collection.playerInEveryGame
+                               ? collection.playerInEveryGame
+                               : PlayerChooser::choose(collection, &controls_.messageOwner);
+                       if (player)
+                           fillFields(collection.players.at(*player), fileName);
+                   },
+                   [&](pgn::ReadProblem problem) {
+                       showMessage(ReadingTexts::problem(problem, fileName));
+                   },
+                   [&](archive::ArchiveProblem problem) {
+                       showMessage(ReadingTexts::archiveProblem(problem, fileName));
+                   },
+                   [&](UnreadableGamesFile) { showMessage(ReadingTexts::unreadable(fileName)); },
+                   [](CancelledReading) {},
+                   [](const std::exception_ptr& error) { std::rethrow_exception(error); },
+               },
+               outcome);
 }
 
-void GamesOpener::fillFields(const pgn::PlayerTally& player, const std::string& fileName) {
+void GamesOpener::fillFields(const pgn::PlayerTally& player, const QString& fileName) {
     FormOperations operations(controls_);
     const pgn::FieldTexts texts = pgn::fieldTextsOf(player);
     operations.WriteField(Field::Games, texts.games);
@@ -134,12 +138,14 @@ void GamesOpener::fillFields(const pgn::PlayerTally& player, const std::string& 
     operations.WriteField(Field::Draw, texts.drawn);
     operations.WriteField(Field::Opponent, texts.opponent);
     operations.ClearResults();
-    for (const std::string& line : pgn::readingSummary(player, fileName))
-        operations.AddResult(line);
+    // In the window's language (reading_texts_shown.h), not through the
+    // rating logic's lines.
+    for (const QString& line : ReadingTexts::summary(player, fileName))
+        controls_.results.appendPlainText(line);
 }
 
-void GamesOpener::showMessage(const std::string& text) {
-    FormOperations(controls_).ShowMessage(text);
+void GamesOpener::showMessage(const QString& text) {
+    velmora::showMessage(&controls_.messageOwner, text);
 }
 
 } // namespace velmora

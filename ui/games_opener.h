@@ -41,11 +41,11 @@ signals:
 
 private:
     void finishReading();
-    void handleOutcome(const GamesReadOutcome& outcome, const std::string& fileName);
+    void handleOutcome(const GamesReadOutcome& outcome, const QString& fileName);
     void cancelReading();
     void abandonReading();
-    void fillFields(const pgn::PlayerTally& player, const std::string& fileName);
-    void showMessage(const std::string& text);
+    void fillFields(const pgn::PlayerTally& player, const QString& fileName);
+    void showMessage(const QString& text);
 
     FormOperations::Controls controls_;
     QString fileName_;

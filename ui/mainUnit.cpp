@@ -16,7 +16,9 @@
 #include "form_operations.h"
 #include "fusion_frame_style.h"
 #include "games_opener.h"
+#include "language_layout.h"
 #include "screen_centre.h"
+#include "translations.h"
 
 namespace {
 
@@ -39,6 +41,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, formWindowFlags) {
     // stand-in font that runs a little wider than the layout's does not clip them.
     for (QLabel* label : {Label1, Label2, Label3, Label4})
         label->adjustSize();
+    languageLayout = std::make_unique<velmora::LanguageLayout>(
+        velmora::LanguageLayout::Controls{*this,
+                                          *GroupBox1,
+                                          {Label1, Label2, Label3, Label4},
+                                          {edtGames, edtWon, edtDraw, edtOpponent},
+                                          *Panel1,
+                                          *BitBtn1,
+                                          *memoInfo});
+    alignToEdges();
     followPalette();
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     gamesOpener =
@@ -50,15 +61,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, formWindowFlags) {
     edtGames->setFocus();
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::BitBtn1Click() {
+    const char decimalSeparator = velmora::decimalSeparatorOf(velmora::shownLocale());
     velmora::FormOperations operations(
-        {*edtGames, *edtWon, *edtDraw, *edtOpponent, *memoInfo, *this});
+        {*edtGames, *edtWon, *edtDraw, *edtOpponent, *memoInfo, *this}, decimalSeparator);
     // The run answers bad input itself. Anything else that escapes it is shown in
     // the error box here, because an exception must not unwind through the
     // signal that called this handler.
     try {
-        velmora::runEvaluation(operations, diffTable,
-                               velmora::decimalSeparatorOf(QLocale::system()));
+        velmora::runEvaluation(operations, diffTable, decimalSeparator);
     } catch (...) {
         velmora::showErrorBox(velmora::exceptionMessage(std::current_exception()));
     }
@@ -126,7 +139,8 @@ void TForm1::paintInButtonColour() {
 
 // Panel1 keeps its height at the bottom of the window and GroupBox1 takes the rest
 // above it; memoInfo keeps its height at the bottom of GroupBox1. All three follow
-// the width. Every other control keeps its place and size.
+// the width. Every other control keeps its place and size, from the right edge
+// in a language that reads right to left.
 void TForm1::alignToEdges() {
     const int width = this->width();
     const int panelHeight = Panel1->height();
@@ -136,4 +150,6 @@ void TForm1::alignToEdges() {
     const int memoHeight = memoInfo->height();
     memoInfo->setGeometry(groupBoxBorder, GroupBox1->height() - groupBoxBorder - memoHeight,
                           qMax(0, width - 2 * groupBoxBorder), memoHeight);
+    if (languageLayout)
+        languageLayout->placeForDirection();
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "command_line.h"
 #include "estimate/diff_table.h"
 #include "games_file_picker.h"
@@ -9,7 +11,8 @@
 
 namespace velmora {
 class GamesOpener;
-}
+class LanguageLayout;
+} // namespace velmora
 
 // The program's one window: four input fields, the results area and the button
 // "Calculate My Rating". The controls are created from mainUnit.ui and are
@@ -21,6 +24,7 @@ class TForm1 : public QWidget, private Ui::TForm1 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // One press of the button: one evaluation run against the controls.
     void BitBtn1Click();
@@ -49,6 +53,7 @@ private:
 
     velmora::DiffTable diffTable;
     velmora::GamesOpener* gamesOpener;
+    std::unique_ptr<velmora::LanguageLayout> languageLayout;
     velmora::GamesFilePicker pickGamesFile = velmora::pickGamesFileInDialog;
     bool centred = false;
     bool followingPalette = false;

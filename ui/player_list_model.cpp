@@ -3,6 +3,8 @@
 #include <limits>
 #include <numeric>
 
+#include "translations.h"
+
 namespace velmora {
 
 PlayerListModel::PlayerListModel(const pgn::Collection& collection, QObject* parent)
@@ -36,8 +38,8 @@ QVariant PlayerListModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole: {
         // A screen reader says the count, which the list only draws.
         const QString games =
-            player.played == 1 ? tr("1 game") : tr("%1 games").arg(qulonglong(player.played));
-        return tr("%1, %2").arg(QString::fromStdString(player.name), games);
+            translatedCount(staticMetaObject.className(), QT_TR_N_NOOP("%n games"), player.played);
+        return tr("%1, %2").arg(isolated(QString::fromStdString(player.name)), games);
     }
     default:
         return {};

@@ -1,0 +1,352 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Estimates your chess rating from your games, typed in or read from a PGN file.</source>
+        <translation>يقدّر تصنيفك في الشطرنج من مبارياتك، مكتوبةً يدويًا أو مقروءةً من ملف PGN.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>يعرض هذه المساعدة.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>A file of games (PGN) to read. Put -- before a file whose name starts with a dash.</source>
+        <translation>ملف مباريات (PGN) للقراءة. ضع -- قبل الملف الذي يبدأ اسمه بشَرطة.</translation>
+    </message>
+    <message>
+        <source>[[--] FILE]</source>
+        <translation>[[--] ملف]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>جرّب &apos;%1 --help&apos; لمزيد من المعلومات.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>%1: Only one games file can be opened at a time.</source>
+        <translation>%1: لا يمكن فتح أكثر من ملف مباريات واحد في المرة الواحدة.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open Games</source>
+        <translation>فتح مباريات</translation>
+    </message>
+    <message>
+        <source>PGN games (%1);;All files (*)</source>
+        <translation>مباريات PGN (%1);;كل الملفات (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLines</name>
+    <message>
+        <source>You need to play at least one game!</source>
+        <translation>عليك أن تلعب مباراة واحدة على الأقل!</translation>
+    </message>
+    <message>
+        <source>Please make sure about the values entered, I smell something fishy!</source>
+        <translation>يُرجى التحقق من القيم المدخلة، هناك شيء غير منطقي!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve won %1% of your games.</source>
+        <translation>فزت بنسبة %1% من مبارياتك.</translation>
+    </message>
+    <message>
+        <source>Your rating is at least %1 elo.</source>
+        <translation>تصنيفك %1 على الأقل.</translation>
+    </message>
+    <message>
+        <source>Your rating is at most %1 elo.</source>
+        <translation>تصنيفك %1 على الأكثر.</translation>
+    </message>
+    <message>
+        <source>Your rating is between %1 and %2 elo.</source>
+        <translation>تصنيفك بين %1 و %2.</translation>
+    </message>
+    <message>
+        <source>Your rating is about the same as your opponent&apos;s.</source>
+        <translation>تصنيفك مماثل تقريبًا لتصنيف خصمك.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo stronger than your opponent.</source>
+        <translation>أنت أقوى من خصمك بما لا يقل عن %1 نقطة إيلو.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo weaker than your opponent.</source>
+        <translation>أنت أضعف من خصمك بما لا يقل عن %1 نقطة إيلو.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo stronger than your opponent.</source>
+        <translation>أنت أقوى من خصمك بما بين %1 و %2 نقطة إيلو.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo weaker than your opponent.</source>
+        <translation>أنت أضعف من خصمك بما بين %1 و %2 نقطة إيلو.</translation>
+    </message>
+    <message>
+        <source>You and your opponent are evenly matched.</source>
+        <translation>أنت وخصمك متكافئان.</translation>
+    </message>
+    <message>
+        <source>Not enough games for a meaningful comparison.</source>
+        <translation>عدد المباريات غير كافٍ لمقارنة ذات معنى.</translation>
+    </message>
+    <message>
+        <source>You need to play more games for a good elo estimate.</source>
+        <translation>عليك أن تلعب مباريات أكثر للحصول على تقدير جيد لتصنيفك.</translation>
+    </message>
+    <message>
+        <source>A few more games wouldn&apos;t hurt!</source>
+        <translation>بضع مباريات أخرى لن تضرّ!</translation>
+    </message>
+    <message>
+        <source>Are you sure about your opponents rating?</source>
+        <translation>هل أنت متأكد من تصنيف خصومك؟</translation>
+    </message>
+    <message>
+        <source>Could you be our new world champion?</source>
+        <translation>هل أنت بطل العالم الجديد؟</translation>
+    </message>
+    <message>
+        <source>You play at Grandmaster strength!</source>
+        <translation>تلعب بمستوى أستاذ كبير!</translation>
+    </message>
+    <message>
+        <source>You play at International Master strength!</source>
+        <translation>تلعب بمستوى أستاذ دولي!</translation>
+    </message>
+    <message>
+        <source>You are good!</source>
+        <translation>أنت لاعب جيد!</translation>
+    </message>
+    <message>
+        <source>You&apos;re a strong club player!</source>
+        <translation>أنت لاعب أندية قوي!</translation>
+    </message>
+    <message>
+        <source>You can get far with more practise.</source>
+        <translation>بمزيد من التمرين يمكنك أن تصل بعيدًا.</translation>
+    </message>
+    <message>
+        <source>You could do with more practise.</source>
+        <translation>تحتاج إلى مزيد من التمرين.</translation>
+    </message>
+    <message>
+        <source>You could do with a lot more practise.</source>
+        <translation>تحتاج إلى الكثير من التمرين.</translation>
+    </message>
+    <message>
+        <source>The most important thing is to enjoy chess!</source>
+        <translation>الأهم هو أن تستمتع بالشطرنج!</translation>
+    </message>
+    <message>
+        <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
+        <translation>ربما عليك أن تختار خصمًا أقرب إلى مستواك…</translation>
+    </message>
+    <message>
+        <source>Why don&apos;t you play against stronger opposition?</source>
+        <translation>لماذا لا تلعب ضد خصوم أقوى؟</translation>
+    </message>
+    <message>
+        <source>Please enter valid values!</source>
+        <translation>يُرجى إدخال قيم صحيحة!</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>عدد المباريات:</translation>
+    </message>
+    <message>
+        <source>Games Won:</source>
+        <translation>الانتصارات:</translation>
+    </message>
+    <message>
+        <source>Draws:</source>
+        <translation>التعادلات:</translation>
+    </message>
+    <message>
+        <source>Opponents Rating:</source>
+        <translation>تصنيف الخصوم:</translation>
+    </message>
+    <message>
+        <source>Tip: Enter 0 if you don&apos;t know your opponents 
+rating
+
+
+
+Velmora version 0.1
+Free software: GNU GPL v3 or later</source>
+        <translation>نصيحة: أدخل 0 إذا كنت لا تعرف تصنيف خصومك.
+
+
+Velmora الإصدار 0.1
+برنامج حر: GNU GPL الإصدار 3 أو أحدث</translation>
+    </message>
+    <message>
+        <source>Calculate My Rating</source>
+        <translation>احسب تصنيفي</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerChooser</name>
+    <message>
+        <source>Choose a Player</source>
+        <translation>اختيار لاعب</translation>
+    </message>
+    <message>
+        <source>&amp;Whose games? Type to narrow the list:</source>
+        <translation>&amp;مباريات مَن؟ اكتب لتضييق القائمة:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerListModel</name>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n مباراة</numerusform>
+            <numerusform>%n مباراة</numerusform>
+            <numerusform>%n مباراتان</numerusform>
+            <numerusform>%n مباريات</numerusform>
+            <numerusform>%n مباراة</numerusform>
+            <numerusform>%n مباراة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingProgress</name>
+    <message>
+        <source>Reading %1
+%2 of %3</source>
+        <translation>جارٍ قراءة %1
+%2 من %3</translation>
+    </message>
+    <message>
+        <source>Reading %1
+%2 read</source>
+        <translation>جارٍ قراءة %1
+قُرئ %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingTexts</name>
+    <message numerus="yes">
+        <source>%n games of %1 read from %2.</source>
+        <translation>
+            <numerusform>قُرئت %n مباراة للاعب %1 من %2.</numerusform>
+            <numerusform>قُرئت %n مباراة للاعب %1 من %2.</numerusform>
+            <numerusform>قُرئت %n مباراتان للاعب %1 من %2.</numerusform>
+            <numerusform>قُرئت %n مباريات للاعب %1 من %2.</numerusform>
+            <numerusform>قُرئت %n مباراة للاعب %1 من %2.</numerusform>
+            <numerusform>قُرئت %n مباراة للاعب %1 من %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unfinished</source>
+        <translation>
+            <numerusform>%n غير منتهية</numerusform>
+            <numerusform>%n غير منتهية</numerusform>
+            <numerusform>%n غير منتهيتين</numerusform>
+            <numerusform>%n غير منتهية</numerusform>
+            <numerusform>%n غير منتهية</numerusform>
+            <numerusform>%n غير منتهية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not played out</source>
+        <translation>
+            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
+            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
+            <numerusform>%n لم تُلعبا حتى النهاية</numerusform>
+            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
+            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
+            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of other variants</source>
+        <translation>
+            <numerusform>%n من أنواع شطرنج أخرى</numerusform>
+            <numerusform>%n من نوع شطرنج آخر</numerusform>
+            <numerusform>%n من أنواع شطرنج أخرى</numerusform>
+            <numerusform>%n من أنواع شطرنج أخرى</numerusform>
+            <numerusform>%n من أنواع شطرنج أخرى</numerusform>
+            <numerusform>%n من أنواع شطرنج أخرى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: %1.</source>
+        <translation>
+            <numerusform>لم تُحتسب %n: %1.</numerusform>
+            <numerusform>لم تُحتسب %n: %1.</numerusform>
+            <numerusform>لم تُحتسب %n: %1.</numerusform>
+            <numerusform>لم تُحتسب %n: %1.</numerusform>
+            <numerusform>لم تُحتسب %n: %1.</numerusform>
+            <numerusform>لم تُحتسب %n: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the reasons games were left out</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>الملف %1 فارغ.</translation>
+    </message>
+    <message>
+        <source>%1 holds no chess games in PGN.</source>
+        <translation>لا يحتوي %1 على مباريات شطرنج بصيغة PGN.</translation>
+    </message>
+    <message>
+        <source>%1 holds no finished game.</source>
+        <translation>لا يحتوي %1 على أي مباراة منتهية.</translation>
+    </message>
+    <message>
+        <source>%1 holds more games than can be counted.</source>
+        <translation>يحتوي %1 على مباريات أكثر مما يمكن عدّه.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>تتعذّر قراءة %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no PGN file.</source>
+        <translation>لا يحتوي %1 على أي ملف PGN.</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged archive.</source>
+        <translation>الأرشيف %1 تالف.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,328 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Estimates your chess rating from your games, typed in or read from a PGN file.</source>
+        <translation>Schätzt Ihre Elo-Zahl aus Ihren Partien, eingetippt oder aus einer PGN-Datei gelesen.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A file of games (PGN) to read. Put -- before a file whose name starts with a dash.</source>
+        <translation>Eine Datei mit Partien (PGN), die gelesen wird. Setzen Sie -- vor eine Datei, deren Name mit einem Bindestrich beginnt.</translation>
+    </message>
+    <message>
+        <source>[[--] FILE]</source>
+        <translation>[[--] DATEI]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Weitere Informationen mit „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>%1: Only one games file can be opened at a time.</source>
+        <translation>%1: Es kann nur eine Partiendatei auf einmal geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open Games</source>
+        <translation>Partien öffnen</translation>
+    </message>
+    <message>
+        <source>PGN games (%1);;All files (*)</source>
+        <translation>PGN-Partien (%1);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLines</name>
+    <message>
+        <source>You need to play at least one game!</source>
+        <translation>Sie müssen mindestens eine Partie spielen!</translation>
+    </message>
+    <message>
+        <source>Please make sure about the values entered, I smell something fishy!</source>
+        <translation>Bitte prüfen Sie die eingegebenen Werte, da stimmt etwas nicht!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve won %1% of your games.</source>
+        <translation>Sie haben %1 % Ihrer Partien gewonnen.</translation>
+    </message>
+    <message>
+        <source>Your rating is at least %1 elo.</source>
+        <translation>Ihre Elo-Zahl beträgt mindestens %1.</translation>
+    </message>
+    <message>
+        <source>Your rating is at most %1 elo.</source>
+        <translation>Ihre Elo-Zahl beträgt höchstens %1.</translation>
+    </message>
+    <message>
+        <source>Your rating is between %1 and %2 elo.</source>
+        <translation>Ihre Elo-Zahl liegt zwischen %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Your rating is about the same as your opponent&apos;s.</source>
+        <translation>Ihre Elo-Zahl ist etwa so hoch wie die Ihres Gegners.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo stronger than your opponent.</source>
+        <translation>Sie sind mindestens %1 Elo-Punkte stärker als Ihr Gegner.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo weaker than your opponent.</source>
+        <translation>Sie sind mindestens %1 Elo-Punkte schwächer als Ihr Gegner.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo stronger than your opponent.</source>
+        <translation>Sie sind %1 bis %2 Elo-Punkte stärker als Ihr Gegner.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo weaker than your opponent.</source>
+        <translation>Sie sind %1 bis %2 Elo-Punkte schwächer als Ihr Gegner.</translation>
+    </message>
+    <message>
+        <source>You and your opponent are evenly matched.</source>
+        <translation>Sie und Ihr Gegner sind gleich stark.</translation>
+    </message>
+    <message>
+        <source>Not enough games for a meaningful comparison.</source>
+        <translation>Zu wenige Partien für einen aussagekräftigen Vergleich.</translation>
+    </message>
+    <message>
+        <source>You need to play more games for a good elo estimate.</source>
+        <translation>Für eine gute Elo-Schätzung müssen Sie mehr Partien spielen.</translation>
+    </message>
+    <message>
+        <source>A few more games wouldn&apos;t hurt!</source>
+        <translation>Ein paar Partien mehr würden nicht schaden!</translation>
+    </message>
+    <message>
+        <source>Are you sure about your opponents rating?</source>
+        <translation>Stimmt die Elo-Zahl Ihrer Gegner wirklich?</translation>
+    </message>
+    <message>
+        <source>Could you be our new world champion?</source>
+        <translation>Sind Sie unser neuer Weltmeister?</translation>
+    </message>
+    <message>
+        <source>You play at Grandmaster strength!</source>
+        <translation>Sie spielen auf Großmeisterniveau!</translation>
+    </message>
+    <message>
+        <source>You play at International Master strength!</source>
+        <translation>Sie spielen auf dem Niveau eines Internationalen Meisters!</translation>
+    </message>
+    <message>
+        <source>You are good!</source>
+        <translation>Sie sind gut!</translation>
+    </message>
+    <message>
+        <source>You&apos;re a strong club player!</source>
+        <translation>Sie sind ein starker Vereinsspieler!</translation>
+    </message>
+    <message>
+        <source>You can get far with more practise.</source>
+        <translation>Mit mehr Übung können Sie es weit bringen.</translation>
+    </message>
+    <message>
+        <source>You could do with more practise.</source>
+        <translation>Etwas mehr Übung täte Ihnen gut.</translation>
+    </message>
+    <message>
+        <source>You could do with a lot more practise.</source>
+        <translation>Viel mehr Übung täte Ihnen gut.</translation>
+    </message>
+    <message>
+        <source>The most important thing is to enjoy chess!</source>
+        <translation>Das Wichtigste ist die Freude am Schach!</translation>
+    </message>
+    <message>
+        <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
+        <translation>Vielleicht sollten Sie einen Gegner wählen, der Ihnen ebenbürtiger ist …</translation>
+    </message>
+    <message>
+        <source>Why don&apos;t you play against stronger opposition?</source>
+        <translation>Warum spielen Sie nicht gegen stärkere Gegner?</translation>
+    </message>
+    <message>
+        <source>Please enter valid values!</source>
+        <translation>Bitte geben Sie gültige Werte ein!</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Gespielte Partien:</translation>
+    </message>
+    <message>
+        <source>Games Won:</source>
+        <translation>Gewonnene Partien:</translation>
+    </message>
+    <message>
+        <source>Draws:</source>
+        <translation>Remis:</translation>
+    </message>
+    <message>
+        <source>Opponents Rating:</source>
+        <translation>Elo der Gegner:</translation>
+    </message>
+    <message>
+        <source>Tip: Enter 0 if you don&apos;t know your opponents 
+rating
+
+
+
+Velmora version 0.1
+Free software: GNU GPL v3 or later</source>
+        <translation>Tipp: Geben Sie 0 ein, wenn Sie die Elo-Zahl Ihrer Gegner nicht kennen.
+
+
+Velmora Version 0.1
+Freie Software: GNU GPL v3 oder neuer</translation>
+    </message>
+    <message>
+        <source>Calculate My Rating</source>
+        <translation>Meine Elo-Zahl berechnen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerChooser</name>
+    <message>
+        <source>Choose a Player</source>
+        <translation>Spieler wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Whose games? Type to narrow the list:</source>
+        <translation>&amp;Wessen Partien? Tippen Sie, um die Liste einzugrenzen:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerListModel</name>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n Partie</numerusform>
+            <numerusform>%n Partien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingProgress</name>
+    <message>
+        <source>Reading %1
+%2 of %3</source>
+        <translation>%1 wird gelesen
+%2 von %3</translation>
+    </message>
+    <message>
+        <source>Reading %1
+%2 read</source>
+        <translation>%1 wird gelesen
+%2 gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingTexts</name>
+    <message numerus="yes">
+        <source>%n games of %1 read from %2.</source>
+        <translation>
+            <numerusform>%n Partie von %1 aus %2 gelesen.</numerusform>
+            <numerusform>%n Partien von %1 aus %2 gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unfinished</source>
+        <translation>
+            <numerusform>%n nicht beendet</numerusform>
+            <numerusform>%n nicht beendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not played out</source>
+        <translation>
+            <numerusform>%n nicht ausgespielt</numerusform>
+            <numerusform>%n nicht ausgespielt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of other variants</source>
+        <translation>
+            <numerusform>%n einer anderen Variante</numerusform>
+            <numerusform>%n anderer Varianten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: %1.</source>
+        <translation>
+            <numerusform>%n nicht gezählt: %1.</numerusform>
+            <numerusform>%n nicht gezählt: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the reasons games were left out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 holds no chess games in PGN.</source>
+        <translation>%1 enthält keine Schachpartien im PGN-Format.</translation>
+    </message>
+    <message>
+        <source>%1 holds no finished game.</source>
+        <translation>%1 enthält keine beendete Partie.</translation>
+    </message>
+    <message>
+        <source>%1 holds more games than can be counted.</source>
+        <translation>%1 enthält mehr Partien, als gezählt werden können.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 holds no PGN file.</source>
+        <translation>%1 enthält keine PGN-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged archive.</source>
+        <translation>%1 ist ein beschädigtes Archiv.</translation>
+    </message>
+</context>
+</TS>

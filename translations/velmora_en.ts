@@ -1,0 +1,52 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>velmora::PlayerListModel</name>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingTexts</name>
+    <message numerus="yes">
+        <source>%n games of %1 read from %2.</source>
+        <translation>
+            <numerusform>%n game of %1 read from %2.</numerusform>
+            <numerusform>%n games of %1 read from %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unfinished</source>
+        <translation>
+            <numerusform>%n unfinished</numerusform>
+            <numerusform>%n unfinished</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not played out</source>
+        <translation>
+            <numerusform>%n not played out</numerusform>
+            <numerusform>%n not played out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of other variants</source>
+        <translation>
+            <numerusform>%n of another variant</numerusform>
+            <numerusform>%n of other variants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: %1.</source>
+        <translation>
+            <numerusform>%n left out: %1.</numerusform>
+            <numerusform>%n left out: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

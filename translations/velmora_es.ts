@@ -1,0 +1,328 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Estimates your chess rating from your games, typed in or read from a PGN file.</source>
+        <translation>Estima tu Elo a partir de tus partidas, escritas a mano o leídas de un archivo PGN.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>A file of games (PGN) to read. Put -- before a file whose name starts with a dash.</source>
+        <translation>Un archivo de partidas (PGN) para leer. Pon -- delante de un archivo cuyo nombre empiece por un guion.</translation>
+    </message>
+    <message>
+        <source>[[--] FILE]</source>
+        <translation>[[--] ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Prueba «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>%1: Only one games file can be opened at a time.</source>
+        <translation>%1: solo se puede abrir un archivo de partidas a la vez.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open Games</source>
+        <translation>Abrir partidas</translation>
+    </message>
+    <message>
+        <source>PGN games (%1);;All files (*)</source>
+        <translation>Partidas PGN (%1);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLines</name>
+    <message>
+        <source>You need to play at least one game!</source>
+        <translation>¡Tienes que jugar al menos una partida!</translation>
+    </message>
+    <message>
+        <source>Please make sure about the values entered, I smell something fishy!</source>
+        <translation>Revisa los valores introducidos, ¡aquí hay algo que no cuadra!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve won %1% of your games.</source>
+        <translation>Has ganado el %1 % de tus partidas.</translation>
+    </message>
+    <message>
+        <source>Your rating is at least %1 elo.</source>
+        <translation>Tu Elo es de al menos %1.</translation>
+    </message>
+    <message>
+        <source>Your rating is at most %1 elo.</source>
+        <translation>Tu Elo es de %1 como máximo.</translation>
+    </message>
+    <message>
+        <source>Your rating is between %1 and %2 elo.</source>
+        <translation>Tu Elo está entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Your rating is about the same as your opponent&apos;s.</source>
+        <translation>Tu Elo es más o menos el de tu rival.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo stronger than your opponent.</source>
+        <translation>Tienes al menos %1 puntos de Elo más que tu rival.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo weaker than your opponent.</source>
+        <translation>Tienes al menos %1 puntos de Elo menos que tu rival.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo stronger than your opponent.</source>
+        <translation>Tienes entre %1 y %2 puntos de Elo más que tu rival.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo weaker than your opponent.</source>
+        <translation>Tienes entre %1 y %2 puntos de Elo menos que tu rival.</translation>
+    </message>
+    <message>
+        <source>You and your opponent are evenly matched.</source>
+        <translation>Tu nivel y el de tu rival son parejos.</translation>
+    </message>
+    <message>
+        <source>Not enough games for a meaningful comparison.</source>
+        <translation>No hay suficientes partidas para una comparación fiable.</translation>
+    </message>
+    <message>
+        <source>You need to play more games for a good elo estimate.</source>
+        <translation>Tienes que jugar más partidas para una buena estimación del Elo.</translation>
+    </message>
+    <message>
+        <source>A few more games wouldn&apos;t hurt!</source>
+        <translation>¡Unas cuantas partidas más no vendrían mal!</translation>
+    </message>
+    <message>
+        <source>Are you sure about your opponents rating?</source>
+        <translation>¿Seguro que el Elo de tus rivales es correcto?</translation>
+    </message>
+    <message>
+        <source>Could you be our new world champion?</source>
+        <translation>¿Serás nuestro nuevo campeón del mundo?</translation>
+    </message>
+    <message>
+        <source>You play at Grandmaster strength!</source>
+        <translation>¡Juegas con fuerza de gran maestro!</translation>
+    </message>
+    <message>
+        <source>You play at International Master strength!</source>
+        <translation>¡Juegas con fuerza de maestro internacional!</translation>
+    </message>
+    <message>
+        <source>You are good!</source>
+        <translation>¡Eres bueno!</translation>
+    </message>
+    <message>
+        <source>You&apos;re a strong club player!</source>
+        <translation>¡Eres un jugador de club fuerte!</translation>
+    </message>
+    <message>
+        <source>You can get far with more practise.</source>
+        <translation>Con más práctica puedes llegar lejos.</translation>
+    </message>
+    <message>
+        <source>You could do with more practise.</source>
+        <translation>Te vendría bien practicar más.</translation>
+    </message>
+    <message>
+        <source>You could do with a lot more practise.</source>
+        <translation>Te vendría bien practicar mucho más.</translation>
+    </message>
+    <message>
+        <source>The most important thing is to enjoy chess!</source>
+        <translation>¡Lo más importante es disfrutar del ajedrez!</translation>
+    </message>
+    <message>
+        <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
+        <translation>Quizá deberías elegir un rival más parecido a tu nivel…</translation>
+    </message>
+    <message>
+        <source>Why don&apos;t you play against stronger opposition?</source>
+        <translation>¿Por qué no juegas contra rivales más fuertes?</translation>
+    </message>
+    <message>
+        <source>Please enter valid values!</source>
+        <translation>¡Introduce valores válidos!</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partidas jugadas:</translation>
+    </message>
+    <message>
+        <source>Games Won:</source>
+        <translation>Partidas ganadas:</translation>
+    </message>
+    <message>
+        <source>Draws:</source>
+        <translation>Tablas:</translation>
+    </message>
+    <message>
+        <source>Opponents Rating:</source>
+        <translation>Elo de los rivales:</translation>
+    </message>
+    <message>
+        <source>Tip: Enter 0 if you don&apos;t know your opponents 
+rating
+
+
+
+Velmora version 0.1
+Free software: GNU GPL v3 or later</source>
+        <translation>Consejo: escribe 0 si no conoces el Elo de tus rivales.
+
+
+Velmora versión 0.1
+Software libre: GNU GPL v3 o posterior</translation>
+    </message>
+    <message>
+        <source>Calculate My Rating</source>
+        <translation>Calcular mi Elo</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerChooser</name>
+    <message>
+        <source>Choose a Player</source>
+        <translation>Elegir un jugador</translation>
+    </message>
+    <message>
+        <source>&amp;Whose games? Type to narrow the list:</source>
+        <translation>¿&amp;De quién son las partidas? Escribe para filtrar la lista:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerListModel</name>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n partida</numerusform>
+            <numerusform>%n partidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingProgress</name>
+    <message>
+        <source>Reading %1
+%2 of %3</source>
+        <translation>Leyendo %1
+%2 de %3</translation>
+    </message>
+    <message>
+        <source>Reading %1
+%2 read</source>
+        <translation>Leyendo %1
+%2 leídos</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingTexts</name>
+    <message numerus="yes">
+        <source>%n games of %1 read from %2.</source>
+        <translation>
+            <numerusform>%n partida de %1 leída de %2.</numerusform>
+            <numerusform>%n partidas de %1 leídas de %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unfinished</source>
+        <translation>
+            <numerusform>%n sin terminar</numerusform>
+            <numerusform>%n sin terminar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not played out</source>
+        <translation>
+            <numerusform>%n no jugada hasta el final</numerusform>
+            <numerusform>%n no jugadas hasta el final</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of other variants</source>
+        <translation>
+            <numerusform>%n de otra variante</numerusform>
+            <numerusform>%n de otras variantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: %1.</source>
+        <translation>
+            <numerusform>%n descartada: %1.</numerusform>
+            <numerusform>%n descartadas: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the reasons games were left out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vacío.</translation>
+    </message>
+    <message>
+        <source>%1 holds no chess games in PGN.</source>
+        <translation>%1 no contiene partidas de ajedrez en PGN.</translation>
+    </message>
+    <message>
+        <source>%1 holds no finished game.</source>
+        <translation>%1 no contiene ninguna partida terminada.</translation>
+    </message>
+    <message>
+        <source>%1 holds more games than can be counted.</source>
+        <translation>%1 contiene más partidas de las que se pueden contar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no PGN file.</source>
+        <translation>%1 no contiene ningún archivo PGN.</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged archive.</source>
+        <translation>%1 es un archivo comprimido dañado.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,322 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Estimates your chess rating from your games, typed in or read from a PGN file.</source>
+        <translation>ریتینگ شطرنج شما را از روی بازی‌هایتان تخمین می‌زند؛ بازی‌ها را تایپ کنید یا از یک فایل PGN بخوانید.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>همین راهنما را نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>فایل</translation>
+    </message>
+    <message>
+        <source>A file of games (PGN) to read. Put -- before a file whose name starts with a dash.</source>
+        <translation>یک فایل بازی (PGN) برای خواندن. پیش از فایلی که نامش با خط تیره شروع می‌شود -- بگذارید.</translation>
+    </message>
+    <message>
+        <source>[[--] FILE]</source>
+        <translation>[[--] فایل]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>برای اطلاعات بیشتر &apos;%1 --help&apos; را امتحان کنید.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>%1: Only one games file can be opened at a time.</source>
+        <translation>%1: هر بار فقط یک فایل بازی را می‌توان باز کرد.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open Games</source>
+        <translation>باز کردن بازی‌ها</translation>
+    </message>
+    <message>
+        <source>PGN games (%1);;All files (*)</source>
+        <translation>بازی‌های PGN (%1);;همهٔ فایل‌ها (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLines</name>
+    <message>
+        <source>You need to play at least one game!</source>
+        <translation>باید دست‌کم یک بازی انجام دهید!</translation>
+    </message>
+    <message>
+        <source>Please make sure about the values entered, I smell something fishy!</source>
+        <translation>لطفاً مقدارهای واردشده را بررسی کنید، چیزی درست به نظر نمی‌رسد!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve won %1% of your games.</source>
+        <translation>شما %1% بازی‌هایتان را برده‌اید.</translation>
+    </message>
+    <message>
+        <source>Your rating is at least %1 elo.</source>
+        <translation>ریتینگ شما دست‌کم %1 است.</translation>
+    </message>
+    <message>
+        <source>Your rating is at most %1 elo.</source>
+        <translation>ریتینگ شما حداکثر %1 است.</translation>
+    </message>
+    <message>
+        <source>Your rating is between %1 and %2 elo.</source>
+        <translation>ریتینگ شما بین %1 و %2 است.</translation>
+    </message>
+    <message>
+        <source>Your rating is about the same as your opponent&apos;s.</source>
+        <translation>ریتینگ شما تقریباً با ریتینگ حریفتان برابر است.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo stronger than your opponent.</source>
+        <translation>شما دست‌کم %1 امتیاز الو از حریفتان قوی‌تر هستید.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo weaker than your opponent.</source>
+        <translation>شما دست‌کم %1 امتیاز الو از حریفتان ضعیف‌تر هستید.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo stronger than your opponent.</source>
+        <translation>شما بین %1 تا %2 امتیاز الو از حریفتان قوی‌تر هستید.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo weaker than your opponent.</source>
+        <translation>شما بین %1 تا %2 امتیاز الو از حریفتان ضعیف‌تر هستید.</translation>
+    </message>
+    <message>
+        <source>You and your opponent are evenly matched.</source>
+        <translation>شما و حریفتان هم‌سطح هستید.</translation>
+    </message>
+    <message>
+        <source>Not enough games for a meaningful comparison.</source>
+        <translation>تعداد بازی‌ها برای یک مقایسهٔ معنادار کافی نیست.</translation>
+    </message>
+    <message>
+        <source>You need to play more games for a good elo estimate.</source>
+        <translation>برای تخمین خوب ریتینگ باید بازی‌های بیشتری انجام دهید.</translation>
+    </message>
+    <message>
+        <source>A few more games wouldn&apos;t hurt!</source>
+        <translation>چند بازی بیشتر ضرری ندارد!</translation>
+    </message>
+    <message>
+        <source>Are you sure about your opponents rating?</source>
+        <translation>از ریتینگ حریفانتان مطمئن هستید؟</translation>
+    </message>
+    <message>
+        <source>Could you be our new world champion?</source>
+        <translation>نکند قهرمان جدید جهان شما باشید؟</translation>
+    </message>
+    <message>
+        <source>You play at Grandmaster strength!</source>
+        <translation>در حد یک استاد بزرگ بازی می‌کنید!</translation>
+    </message>
+    <message>
+        <source>You play at International Master strength!</source>
+        <translation>در حد یک استاد بین‌المللی بازی می‌کنید!</translation>
+    </message>
+    <message>
+        <source>You are good!</source>
+        <translation>خوب بازی می‌کنید!</translation>
+    </message>
+    <message>
+        <source>You&apos;re a strong club player!</source>
+        <translation>شما یک بازیکن باشگاهی قوی هستید!</translation>
+    </message>
+    <message>
+        <source>You can get far with more practise.</source>
+        <translation>با تمرین بیشتر می‌توانید خیلی پیشرفت کنید.</translation>
+    </message>
+    <message>
+        <source>You could do with more practise.</source>
+        <translation>کمی تمرین بیشتر برایتان خوب است.</translation>
+    </message>
+    <message>
+        <source>You could do with a lot more practise.</source>
+        <translation>تمرین خیلی بیشتری لازم دارید.</translation>
+    </message>
+    <message>
+        <source>The most important thing is to enjoy chess!</source>
+        <translation>مهم‌ترین چیز لذت بردن از شطرنج است!</translation>
+    </message>
+    <message>
+        <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
+        <translation>شاید بهتر باشد حریفی هم‌سطح‌تر با خودتان انتخاب کنید…</translation>
+    </message>
+    <message>
+        <source>Why don&apos;t you play against stronger opposition?</source>
+        <translation>چرا با حریفان قوی‌تر بازی نمی‌کنید؟</translation>
+    </message>
+    <message>
+        <source>Please enter valid values!</source>
+        <translation>لطفاً مقدارهای معتبر وارد کنید!</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>بازی‌های انجام‌شده:</translation>
+    </message>
+    <message>
+        <source>Games Won:</source>
+        <translation>بازی‌های بُرده:</translation>
+    </message>
+    <message>
+        <source>Draws:</source>
+        <translation>تساوی‌ها:</translation>
+    </message>
+    <message>
+        <source>Opponents Rating:</source>
+        <translation>ریتینگ حریفان:</translation>
+    </message>
+    <message>
+        <source>Tip: Enter 0 if you don&apos;t know your opponents 
+rating
+
+
+
+Velmora version 0.1
+Free software: GNU GPL v3 or later</source>
+        <translation>نکته: اگر ریتینگ حریفانتان را نمی‌دانید، 0 وارد کنید.
+
+
+Velmora نسخهٔ 0.1
+نرم‌افزار آزاد: GNU GPL نسخهٔ 3 یا بالاتر</translation>
+    </message>
+    <message>
+        <source>Calculate My Rating</source>
+        <translation>محاسبهٔ ریتینگ من</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerChooser</name>
+    <message>
+        <source>Choose a Player</source>
+        <translation>انتخاب بازیکن</translation>
+    </message>
+    <message>
+        <source>&amp;Whose games? Type to narrow the list:</source>
+        <translation>&amp;بازی‌های چه کسی؟ برای محدود کردن فهرست تایپ کنید:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerListModel</name>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n بازی</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingProgress</name>
+    <message>
+        <source>Reading %1
+%2 of %3</source>
+        <translation>در حال خواندن %1
+%2 از %3</translation>
+    </message>
+    <message>
+        <source>Reading %1
+%2 read</source>
+        <translation>در حال خواندن %1
+%2 خوانده شد</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingTexts</name>
+    <message numerus="yes">
+        <source>%n games of %1 read from %2.</source>
+        <translation>
+            <numerusform>%n بازیِ %1 از %2 خوانده شد.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unfinished</source>
+        <translation>
+            <numerusform>%n ناتمام</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not played out</source>
+        <translation>
+            <numerusform>%n تا پایان بازی نشده</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of other variants</source>
+        <translation>
+            <numerusform>%n از گونه‌های دیگر شطرنج</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: %1.</source>
+        <translation>
+            <numerusform>%n بازی کنار گذاشته شد: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the reasons games were left out</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 خالی است.</translation>
+    </message>
+    <message>
+        <source>%1 holds no chess games in PGN.</source>
+        <translation>%1 هیچ بازی شطرنجی در قالب PGN ندارد.</translation>
+    </message>
+    <message>
+        <source>%1 holds no finished game.</source>
+        <translation>%1 هیچ بازی تمام‌شده‌ای ندارد.</translation>
+    </message>
+    <message>
+        <source>%1 holds more games than can be counted.</source>
+        <translation>%1 بیش از آن بازی دارد که بتوان شمرد.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 خوانده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>%1 holds no PGN file.</source>
+        <translation>%1 هیچ فایل PGN ندارد.</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged archive.</source>
+        <translation>%1 یک بایگانی آسیب‌دیده است.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,328 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Estimates your chess rating from your games, typed in or read from a PGN file.</source>
+        <translation>Estime votre classement Elo à partir de vos parties, saisies ou lues dans un fichier PGN.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>A file of games (PGN) to read. Put -- before a file whose name starts with a dash.</source>
+        <translation>Un fichier de parties (PGN) à lire. Mettez -- devant un fichier dont le nom commence par un tiret.</translation>
+    </message>
+    <message>
+        <source>[[--] FILE]</source>
+        <translation>[[--] FICHIER]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>%1: Only one games file can be opened at a time.</source>
+        <translation>%1 : on ne peut ouvrir qu’un seul fichier de parties à la fois.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open Games</source>
+        <translation>Ouvrir des parties</translation>
+    </message>
+    <message>
+        <source>PGN games (%1);;All files (*)</source>
+        <translation>Parties PGN (%1);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLines</name>
+    <message>
+        <source>You need to play at least one game!</source>
+        <translation>Vous devez jouer au moins une partie !</translation>
+    </message>
+    <message>
+        <source>Please make sure about the values entered, I smell something fishy!</source>
+        <translation>Vérifiez les valeurs saisies, quelque chose cloche !</translation>
+    </message>
+    <message>
+        <source>You&apos;ve won %1% of your games.</source>
+        <translation>Vous avez gagné %1 % de vos parties.</translation>
+    </message>
+    <message>
+        <source>Your rating is at least %1 elo.</source>
+        <translation>Votre classement Elo est d’au moins %1.</translation>
+    </message>
+    <message>
+        <source>Your rating is at most %1 elo.</source>
+        <translation>Votre classement Elo est d’au plus %1.</translation>
+    </message>
+    <message>
+        <source>Your rating is between %1 and %2 elo.</source>
+        <translation>Votre classement Elo se situe entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Your rating is about the same as your opponent&apos;s.</source>
+        <translation>Votre classement Elo est à peu près celui de votre adversaire.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo stronger than your opponent.</source>
+        <translation>Vous avez au moins %1 points Elo de plus que votre adversaire.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo weaker than your opponent.</source>
+        <translation>Vous avez au moins %1 points Elo de moins que votre adversaire.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo stronger than your opponent.</source>
+        <translation>Vous avez entre %1 et %2 points Elo de plus que votre adversaire.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo weaker than your opponent.</source>
+        <translation>Vous avez entre %1 et %2 points Elo de moins que votre adversaire.</translation>
+    </message>
+    <message>
+        <source>You and your opponent are evenly matched.</source>
+        <translation>Vous et votre adversaire êtes de force égale.</translation>
+    </message>
+    <message>
+        <source>Not enough games for a meaningful comparison.</source>
+        <translation>Pas assez de parties pour une comparaison fiable.</translation>
+    </message>
+    <message>
+        <source>You need to play more games for a good elo estimate.</source>
+        <translation>Jouez davantage de parties pour une bonne estimation Elo.</translation>
+    </message>
+    <message>
+        <source>A few more games wouldn&apos;t hurt!</source>
+        <translation>Quelques parties de plus ne feraient pas de mal !</translation>
+    </message>
+    <message>
+        <source>Are you sure about your opponents rating?</source>
+        <translation>Êtes-vous sûr du classement de vos adversaires ?</translation>
+    </message>
+    <message>
+        <source>Could you be our new world champion?</source>
+        <translation>Seriez-vous notre nouveau champion du monde ?</translation>
+    </message>
+    <message>
+        <source>You play at Grandmaster strength!</source>
+        <translation>Vous jouez au niveau d’un grand maître !</translation>
+    </message>
+    <message>
+        <source>You play at International Master strength!</source>
+        <translation>Vous jouez au niveau d’un maître international !</translation>
+    </message>
+    <message>
+        <source>You are good!</source>
+        <translation>Vous êtes bon !</translation>
+    </message>
+    <message>
+        <source>You&apos;re a strong club player!</source>
+        <translation>Vous êtes un bon joueur de club !</translation>
+    </message>
+    <message>
+        <source>You can get far with more practise.</source>
+        <translation>Avec plus d’entraînement, vous pouvez aller loin.</translation>
+    </message>
+    <message>
+        <source>You could do with more practise.</source>
+        <translation>Un peu plus d’entraînement vous ferait du bien.</translation>
+    </message>
+    <message>
+        <source>You could do with a lot more practise.</source>
+        <translation>Beaucoup plus d’entraînement vous ferait du bien.</translation>
+    </message>
+    <message>
+        <source>The most important thing is to enjoy chess!</source>
+        <translation>Le plus important, c’est de prendre plaisir aux échecs !</translation>
+    </message>
+    <message>
+        <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
+        <translation>Vous devriez peut-être choisir un adversaire plus proche de votre niveau…</translation>
+    </message>
+    <message>
+        <source>Why don&apos;t you play against stronger opposition?</source>
+        <translation>Pourquoi ne pas affronter des adversaires plus forts ?</translation>
+    </message>
+    <message>
+        <source>Please enter valid values!</source>
+        <translation>Veuillez saisir des valeurs valides !</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Parties jouées :</translation>
+    </message>
+    <message>
+        <source>Games Won:</source>
+        <translation>Parties gagnées :</translation>
+    </message>
+    <message>
+        <source>Draws:</source>
+        <translation>Nulles :</translation>
+    </message>
+    <message>
+        <source>Opponents Rating:</source>
+        <translation>Elo des adversaires :</translation>
+    </message>
+    <message>
+        <source>Tip: Enter 0 if you don&apos;t know your opponents 
+rating
+
+
+
+Velmora version 0.1
+Free software: GNU GPL v3 or later</source>
+        <translation>Astuce : saisissez 0 si vous ne connaissez pas le classement de vos adversaires.
+
+
+Velmora version 0.1
+Logiciel libre : GNU GPL v3 ou ultérieure</translation>
+    </message>
+    <message>
+        <source>Calculate My Rating</source>
+        <translation>Calculer mon classement</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerChooser</name>
+    <message>
+        <source>Choose a Player</source>
+        <translation>Choisir un joueur</translation>
+    </message>
+    <message>
+        <source>&amp;Whose games? Type to narrow the list:</source>
+        <translation>&amp;Parties de quel joueur ? Tapez pour filtrer la liste :</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerListModel</name>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n partie</numerusform>
+            <numerusform>%n parties</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingProgress</name>
+    <message>
+        <source>Reading %1
+%2 of %3</source>
+        <translation>Lecture de %1
+%2 sur %3</translation>
+    </message>
+    <message>
+        <source>Reading %1
+%2 read</source>
+        <translation>Lecture de %1
+%2 lus</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingTexts</name>
+    <message numerus="yes">
+        <source>%n games of %1 read from %2.</source>
+        <translation>
+            <numerusform>%n partie de %1 lue dans %2.</numerusform>
+            <numerusform>%n parties de %1 lues dans %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unfinished</source>
+        <translation>
+            <numerusform>%n non terminée</numerusform>
+            <numerusform>%n non terminées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not played out</source>
+        <translation>
+            <numerusform>%n non jouée jusqu’au bout</numerusform>
+            <numerusform>%n non jouées jusqu’au bout</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of other variants</source>
+        <translation>
+            <numerusform>%n d’une autre variante</numerusform>
+            <numerusform>%n d’autres variantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: %1.</source>
+        <translation>
+            <numerusform>%n écartée : %1.</numerusform>
+            <numerusform>%n écartées : %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the reasons games were left out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 holds no chess games in PGN.</source>
+        <translation>%1 ne contient aucune partie d’échecs au format PGN.</translation>
+    </message>
+    <message>
+        <source>%1 holds no finished game.</source>
+        <translation>%1 ne contient aucune partie terminée.</translation>
+    </message>
+    <message>
+        <source>%1 holds more games than can be counted.</source>
+        <translation>%1 contient plus de parties qu’on ne peut en compter.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 holds no PGN file.</source>
+        <translation>%1 ne contient aucun fichier PGN.</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged archive.</source>
+        <translation>%1 est une archive endommagée.</translation>
+    </message>
+</context>
+</TS>

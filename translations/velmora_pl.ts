@@ -1,0 +1,334 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Estimates your chess rating from your games, typed in or read from a PGN file.</source>
+        <translation>Szacuje twój ranking na podstawie twoich partii, wpisanych ręcznie lub wczytanych z pliku PGN.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Wyświetla tę pomoc.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>A file of games (PGN) to read. Put -- before a file whose name starts with a dash.</source>
+        <translation>Plik z partiami (PGN) do wczytania. Przed plikiem, którego nazwa zaczyna się od myślnika, wpisz --.</translation>
+    </message>
+    <message>
+        <source>[[--] FILE]</source>
+        <translation>[[--] PLIK]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Więcej informacji: „%1 --help”.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>%1: Only one games file can be opened at a time.</source>
+        <translation>%1: naraz można otworzyć tylko jeden plik z partiami.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open Games</source>
+        <translation>Otwórz partie</translation>
+    </message>
+    <message>
+        <source>PGN games (%1);;All files (*)</source>
+        <translation>Partie PGN (%1);;Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLines</name>
+    <message>
+        <source>You need to play at least one game!</source>
+        <translation>Musisz rozegrać przynajmniej jedną partię!</translation>
+    </message>
+    <message>
+        <source>Please make sure about the values entered, I smell something fishy!</source>
+        <translation>Sprawdź wpisane wartości, coś tu się nie zgadza!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve won %1% of your games.</source>
+        <translation>Wygrałeś %1% swoich partii.</translation>
+    </message>
+    <message>
+        <source>Your rating is at least %1 elo.</source>
+        <translation>Twój ranking wynosi co najmniej %1.</translation>
+    </message>
+    <message>
+        <source>Your rating is at most %1 elo.</source>
+        <translation>Twój ranking wynosi co najwyżej %1.</translation>
+    </message>
+    <message>
+        <source>Your rating is between %1 and %2 elo.</source>
+        <translation>Twój ranking wynosi od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Your rating is about the same as your opponent&apos;s.</source>
+        <translation>Twój ranking jest mniej więcej taki jak ranking przeciwnika.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo stronger than your opponent.</source>
+        <translation>Jesteś silniejszy od przeciwnika o co najmniej %1 punktów rankingowych.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo weaker than your opponent.</source>
+        <translation>Jesteś słabszy od przeciwnika o co najmniej %1 punktów rankingowych.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo stronger than your opponent.</source>
+        <translation>Jesteś silniejszy od przeciwnika o %1–%2 punktów rankingowych.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo weaker than your opponent.</source>
+        <translation>Jesteś słabszy od przeciwnika o %1–%2 punktów rankingowych.</translation>
+    </message>
+    <message>
+        <source>You and your opponent are evenly matched.</source>
+        <translation>Ty i twój przeciwnik jesteście równi siłą.</translation>
+    </message>
+    <message>
+        <source>Not enough games for a meaningful comparison.</source>
+        <translation>Za mało partii na miarodajne porównanie.</translation>
+    </message>
+    <message>
+        <source>You need to play more games for a good elo estimate.</source>
+        <translation>Aby dobrze oszacować ranking, musisz rozegrać więcej partii.</translation>
+    </message>
+    <message>
+        <source>A few more games wouldn&apos;t hurt!</source>
+        <translation>Kilka partii więcej nie zaszkodzi!</translation>
+    </message>
+    <message>
+        <source>Are you sure about your opponents rating?</source>
+        <translation>Czy na pewno dobrze podałeś ranking przeciwników?</translation>
+    </message>
+    <message>
+        <source>Could you be our new world champion?</source>
+        <translation>Czyżbyś był naszym nowym mistrzem świata?</translation>
+    </message>
+    <message>
+        <source>You play at Grandmaster strength!</source>
+        <translation>Grasz na poziomie arcymistrza!</translation>
+    </message>
+    <message>
+        <source>You play at International Master strength!</source>
+        <translation>Grasz na poziomie mistrza międzynarodowego!</translation>
+    </message>
+    <message>
+        <source>You are good!</source>
+        <translation>Dobrze grasz!</translation>
+    </message>
+    <message>
+        <source>You&apos;re a strong club player!</source>
+        <translation>Jesteś mocnym zawodnikiem klubowym!</translation>
+    </message>
+    <message>
+        <source>You can get far with more practise.</source>
+        <translation>Z większą praktyką możesz zajść daleko.</translation>
+    </message>
+    <message>
+        <source>You could do with more practise.</source>
+        <translation>Przydałoby ci się więcej praktyki.</translation>
+    </message>
+    <message>
+        <source>You could do with a lot more practise.</source>
+        <translation>Przydałoby ci się dużo więcej praktyki.</translation>
+    </message>
+    <message>
+        <source>The most important thing is to enjoy chess!</source>
+        <translation>Najważniejsze, żeby szachy sprawiały ci radość!</translation>
+    </message>
+    <message>
+        <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
+        <translation>Może lepiej wybierać przeciwnika bardziej zbliżonego do ciebie siłą…</translation>
+    </message>
+    <message>
+        <source>Why don&apos;t you play against stronger opposition?</source>
+        <translation>Może zagrasz z silniejszymi przeciwnikami?</translation>
+    </message>
+    <message>
+        <source>Please enter valid values!</source>
+        <translation>Wpisz poprawne wartości!</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Rozegrane partie:</translation>
+    </message>
+    <message>
+        <source>Games Won:</source>
+        <translation>Wygrane partie:</translation>
+    </message>
+    <message>
+        <source>Draws:</source>
+        <translation>Remisy:</translation>
+    </message>
+    <message>
+        <source>Opponents Rating:</source>
+        <translation>Ranking przeciwników:</translation>
+    </message>
+    <message>
+        <source>Tip: Enter 0 if you don&apos;t know your opponents 
+rating
+
+
+
+Velmora version 0.1
+Free software: GNU GPL v3 or later</source>
+        <translation>Wskazówka: wpisz 0, jeśli nie znasz rankingu przeciwników.
+
+
+Velmora, wersja 0.1
+Wolne oprogramowanie: GNU GPL v3 lub nowsza</translation>
+    </message>
+    <message>
+        <source>Calculate My Rating</source>
+        <translation>Oblicz mój ranking</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerChooser</name>
+    <message>
+        <source>Choose a Player</source>
+        <translation>Wybierz gracza</translation>
+    </message>
+    <message>
+        <source>&amp;Whose games? Type to narrow the list:</source>
+        <translation>&amp;Czyje to partie? Pisz, aby zawęzić listę:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerListModel</name>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n partia</numerusform>
+            <numerusform>%n partie</numerusform>
+            <numerusform>%n partii</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingProgress</name>
+    <message>
+        <source>Reading %1
+%2 of %3</source>
+        <translation>Wczytywanie %1
+%2 z %3</translation>
+    </message>
+    <message>
+        <source>Reading %1
+%2 read</source>
+        <translation>Wczytywanie %1
+wczytano %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingTexts</name>
+    <message numerus="yes">
+        <source>%n games of %1 read from %2.</source>
+        <translation>
+            <numerusform>Wczytano %n partię gracza %1 z pliku %2.</numerusform>
+            <numerusform>Wczytano %n partie gracza %1 z pliku %2.</numerusform>
+            <numerusform>Wczytano %n partii gracza %1 z pliku %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unfinished</source>
+        <translation>
+            <numerusform>%n niedokończona</numerusform>
+            <numerusform>%n niedokończone</numerusform>
+            <numerusform>%n niedokończonych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not played out</source>
+        <translation>
+            <numerusform>%n nierozegrana do końca</numerusform>
+            <numerusform>%n nierozegrane do końca</numerusform>
+            <numerusform>%n nierozegranych do końca</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of other variants</source>
+        <translation>
+            <numerusform>%n innego wariantu</numerusform>
+            <numerusform>%n innych wariantów</numerusform>
+            <numerusform>%n innych wariantów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: %1.</source>
+        <translation>
+            <numerusform>Pominięto %n: %1.</numerusform>
+            <numerusform>Pominięto %n: %1.</numerusform>
+            <numerusform>Pominięto %n: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the reasons games were left out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>Plik %1 jest pusty.</translation>
+    </message>
+    <message>
+        <source>%1 holds no chess games in PGN.</source>
+        <translation>Plik %1 nie zawiera partii szachowych w formacie PGN.</translation>
+    </message>
+    <message>
+        <source>%1 holds no finished game.</source>
+        <translation>Plik %1 nie zawiera żadnej zakończonej partii.</translation>
+    </message>
+    <message>
+        <source>%1 holds more games than can be counted.</source>
+        <translation>Plik %1 zawiera więcej partii, niż da się policzyć.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Nie można odczytać pliku %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no PGN file.</source>
+        <translation>Archiwum %1 nie zawiera pliku PGN.</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged archive.</source>
+        <translation>Archiwum %1 jest uszkodzone.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,328 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Estimates your chess rating from your games, typed in or read from a PGN file.</source>
+        <translation>Estima o seu rating a partir das suas partidas, digitadas ou lidas de um arquivo PGN.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>A file of games (PGN) to read. Put -- before a file whose name starts with a dash.</source>
+        <translation>Um arquivo de partidas (PGN) para ler. Coloque -- antes de um arquivo cujo nome comece com hífen.</translation>
+    </message>
+    <message>
+        <source>[[--] FILE]</source>
+        <translation>[[--] ARQUIVO]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Tente &quot;%1 --help&quot; para mais informações.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>%1: Only one games file can be opened at a time.</source>
+        <translation>%1: só é possível abrir um arquivo de partidas por vez.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open Games</source>
+        <translation>Abrir partidas</translation>
+    </message>
+    <message>
+        <source>PGN games (%1);;All files (*)</source>
+        <translation>Partidas PGN (%1);;Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLines</name>
+    <message>
+        <source>You need to play at least one game!</source>
+        <translation>Você precisa jogar pelo menos uma partida!</translation>
+    </message>
+    <message>
+        <source>Please make sure about the values entered, I smell something fishy!</source>
+        <translation>Confira os valores digitados, tem alguma coisa estranha aqui!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve won %1% of your games.</source>
+        <translation>Você venceu %1% das suas partidas.</translation>
+    </message>
+    <message>
+        <source>Your rating is at least %1 elo.</source>
+        <translation>Seu rating é de pelo menos %1.</translation>
+    </message>
+    <message>
+        <source>Your rating is at most %1 elo.</source>
+        <translation>Seu rating é de no máximo %1.</translation>
+    </message>
+    <message>
+        <source>Your rating is between %1 and %2 elo.</source>
+        <translation>Seu rating está entre %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Your rating is about the same as your opponent&apos;s.</source>
+        <translation>Seu rating é mais ou menos o mesmo do seu adversário.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo stronger than your opponent.</source>
+        <translation>Você tem pelo menos %1 pontos de rating a mais que o seu adversário.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo weaker than your opponent.</source>
+        <translation>Você tem pelo menos %1 pontos de rating a menos que o seu adversário.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo stronger than your opponent.</source>
+        <translation>Você tem entre %1 e %2 pontos de rating a mais que o seu adversário.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo weaker than your opponent.</source>
+        <translation>Você tem entre %1 e %2 pontos de rating a menos que o seu adversário.</translation>
+    </message>
+    <message>
+        <source>You and your opponent are evenly matched.</source>
+        <translation>Você e o seu adversário estão equilibrados.</translation>
+    </message>
+    <message>
+        <source>Not enough games for a meaningful comparison.</source>
+        <translation>Poucas partidas para uma comparação confiável.</translation>
+    </message>
+    <message>
+        <source>You need to play more games for a good elo estimate.</source>
+        <translation>Você precisa jogar mais partidas para uma boa estimativa de rating.</translation>
+    </message>
+    <message>
+        <source>A few more games wouldn&apos;t hurt!</source>
+        <translation>Mais algumas partidas não fariam mal!</translation>
+    </message>
+    <message>
+        <source>Are you sure about your opponents rating?</source>
+        <translation>Tem certeza do rating dos seus adversários?</translation>
+    </message>
+    <message>
+        <source>Could you be our new world champion?</source>
+        <translation>Será você o nosso novo campeão mundial?</translation>
+    </message>
+    <message>
+        <source>You play at Grandmaster strength!</source>
+        <translation>Você joga no nível de um Grande Mestre!</translation>
+    </message>
+    <message>
+        <source>You play at International Master strength!</source>
+        <translation>Você joga no nível de um Mestre Internacional!</translation>
+    </message>
+    <message>
+        <source>You are good!</source>
+        <translation>Você é bom!</translation>
+    </message>
+    <message>
+        <source>You&apos;re a strong club player!</source>
+        <translation>Você é um jogador de clube forte!</translation>
+    </message>
+    <message>
+        <source>You can get far with more practise.</source>
+        <translation>Com mais prática você pode ir longe.</translation>
+    </message>
+    <message>
+        <source>You could do with more practise.</source>
+        <translation>Um pouco mais de prática faria bem a você.</translation>
+    </message>
+    <message>
+        <source>You could do with a lot more practise.</source>
+        <translation>Muito mais prática faria bem a você.</translation>
+    </message>
+    <message>
+        <source>The most important thing is to enjoy chess!</source>
+        <translation>O mais importante é se divertir com o xadrez!</translation>
+    </message>
+    <message>
+        <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
+        <translation>Talvez você deva escolher um adversário mais próximo do seu nível…</translation>
+    </message>
+    <message>
+        <source>Why don&apos;t you play against stronger opposition?</source>
+        <translation>Por que você não joga contra adversários mais fortes?</translation>
+    </message>
+    <message>
+        <source>Please enter valid values!</source>
+        <translation>Digite valores válidos!</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partidas jogadas:</translation>
+    </message>
+    <message>
+        <source>Games Won:</source>
+        <translation>Partidas vencidas:</translation>
+    </message>
+    <message>
+        <source>Draws:</source>
+        <translation>Empates:</translation>
+    </message>
+    <message>
+        <source>Opponents Rating:</source>
+        <translation>Rating dos adversários:</translation>
+    </message>
+    <message>
+        <source>Tip: Enter 0 if you don&apos;t know your opponents 
+rating
+
+
+
+Velmora version 0.1
+Free software: GNU GPL v3 or later</source>
+        <translation>Dica: digite 0 se você não souber o rating dos seus adversários.
+
+
+Velmora versão 0.1
+Software livre: GNU GPL v3 ou posterior</translation>
+    </message>
+    <message>
+        <source>Calculate My Rating</source>
+        <translation>Calcular meu rating</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerChooser</name>
+    <message>
+        <source>Choose a Player</source>
+        <translation>Escolher um jogador</translation>
+    </message>
+    <message>
+        <source>&amp;Whose games? Type to narrow the list:</source>
+        <translation>&amp;De quem são as partidas? Digite para filtrar a lista:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerListModel</name>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n partida</numerusform>
+            <numerusform>%n partidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingProgress</name>
+    <message>
+        <source>Reading %1
+%2 of %3</source>
+        <translation>Lendo %1
+%2 de %3</translation>
+    </message>
+    <message>
+        <source>Reading %1
+%2 read</source>
+        <translation>Lendo %1
+%2 lidos</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingTexts</name>
+    <message numerus="yes">
+        <source>%n games of %1 read from %2.</source>
+        <translation>
+            <numerusform>%n partida de %1 lida de %2.</numerusform>
+            <numerusform>%n partidas de %1 lidas de %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unfinished</source>
+        <translation>
+            <numerusform>%n não terminada</numerusform>
+            <numerusform>%n não terminadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not played out</source>
+        <translation>
+            <numerusform>%n não jogada até o fim</numerusform>
+            <numerusform>%n não jogadas até o fim</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of other variants</source>
+        <translation>
+            <numerusform>%n de outra variante</numerusform>
+            <numerusform>%n de outras variantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: %1.</source>
+        <translation>
+            <numerusform>%n deixada de fora: %1.</numerusform>
+            <numerusform>%n deixadas de fora: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the reasons games were left out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vazio.</translation>
+    </message>
+    <message>
+        <source>%1 holds no chess games in PGN.</source>
+        <translation>%1 não contém partidas de xadrez em PGN.</translation>
+    </message>
+    <message>
+        <source>%1 holds no finished game.</source>
+        <translation>%1 não contém nenhuma partida terminada.</translation>
+    </message>
+    <message>
+        <source>%1 holds more games than can be counted.</source>
+        <translation>%1 contém mais partidas do que é possível contar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Não é possível ler %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no PGN file.</source>
+        <translation>%1 não contém nenhum arquivo PGN.</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged archive.</source>
+        <translation>%1 é um arquivo compactado danificado.</translation>
+    </message>
+</context>
+</TS>

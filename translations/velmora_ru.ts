@@ -1,0 +1,334 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Estimates your chess rating from your games, typed in or read from a PGN file.</source>
+        <translation>Оценивает ваш рейтинг Эло по вашим партиям, введённым вручную или прочитанным из файла PGN.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Показывает эту справку.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>A file of games (PGN) to read. Put -- before a file whose name starts with a dash.</source>
+        <translation>Файл с партиями (PGN) для чтения. Поставьте -- перед файлом, имя которого начинается с дефиса.</translation>
+    </message>
+    <message>
+        <source>[[--] FILE]</source>
+        <translation>[[--] ФАЙЛ]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Подробнее: «%1 --help».</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>%1: Only one games file can be opened at a time.</source>
+        <translation>%1: за один раз можно открыть только один файл с партиями.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open Games</source>
+        <translation>Открыть партии</translation>
+    </message>
+    <message>
+        <source>PGN games (%1);;All files (*)</source>
+        <translation>Партии PGN (%1);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLines</name>
+    <message>
+        <source>You need to play at least one game!</source>
+        <translation>Нужно сыграть хотя бы одну партию!</translation>
+    </message>
+    <message>
+        <source>Please make sure about the values entered, I smell something fishy!</source>
+        <translation>Проверьте введённые значения, здесь что-то не сходится!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve won %1% of your games.</source>
+        <translation>Вы выиграли %1 % своих партий.</translation>
+    </message>
+    <message>
+        <source>Your rating is at least %1 elo.</source>
+        <translation>Ваш рейтинг Эло — не меньше %1.</translation>
+    </message>
+    <message>
+        <source>Your rating is at most %1 elo.</source>
+        <translation>Ваш рейтинг Эло — не больше %1.</translation>
+    </message>
+    <message>
+        <source>Your rating is between %1 and %2 elo.</source>
+        <translation>Ваш рейтинг Эло — от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Your rating is about the same as your opponent&apos;s.</source>
+        <translation>Ваш рейтинг Эло примерно равен рейтингу соперника.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo stronger than your opponent.</source>
+        <translation>Вы сильнее соперника не менее чем на %1 пунктов Эло.</translation>
+    </message>
+    <message>
+        <source>You are at least %1 elo weaker than your opponent.</source>
+        <translation>Вы слабее соперника не менее чем на %1 пунктов Эло.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo stronger than your opponent.</source>
+        <translation>Вы сильнее соперника на %1–%2 пунктов Эло.</translation>
+    </message>
+    <message>
+        <source>You are at between %1 and %2 elo weaker than your opponent.</source>
+        <translation>Вы слабее соперника на %1–%2 пунктов Эло.</translation>
+    </message>
+    <message>
+        <source>You and your opponent are evenly matched.</source>
+        <translation>Вы и ваш соперник равны по силе.</translation>
+    </message>
+    <message>
+        <source>Not enough games for a meaningful comparison.</source>
+        <translation>Слишком мало партий для осмысленного сравнения.</translation>
+    </message>
+    <message>
+        <source>You need to play more games for a good elo estimate.</source>
+        <translation>Для хорошей оценки рейтинга нужно сыграть больше партий.</translation>
+    </message>
+    <message>
+        <source>A few more games wouldn&apos;t hurt!</source>
+        <translation>Ещё несколько партий не помешают!</translation>
+    </message>
+    <message>
+        <source>Are you sure about your opponents rating?</source>
+        <translation>Вы уверены в рейтинге своих соперников?</translation>
+    </message>
+    <message>
+        <source>Could you be our new world champion?</source>
+        <translation>Может быть, вы наш новый чемпион мира?</translation>
+    </message>
+    <message>
+        <source>You play at Grandmaster strength!</source>
+        <translation>Вы играете в силу гроссмейстера!</translation>
+    </message>
+    <message>
+        <source>You play at International Master strength!</source>
+        <translation>Вы играете в силу международного мастера!</translation>
+    </message>
+    <message>
+        <source>You are good!</source>
+        <translation>Вы хорошо играете!</translation>
+    </message>
+    <message>
+        <source>You&apos;re a strong club player!</source>
+        <translation>Вы сильный клубный шахматист!</translation>
+    </message>
+    <message>
+        <source>You can get far with more practise.</source>
+        <translation>С бо́льшей практикой вы далеко пойдёте.</translation>
+    </message>
+    <message>
+        <source>You could do with more practise.</source>
+        <translation>Вам не помешает больше практики.</translation>
+    </message>
+    <message>
+        <source>You could do with a lot more practise.</source>
+        <translation>Вам не помешает гораздо больше практики.</translation>
+    </message>
+    <message>
+        <source>The most important thing is to enjoy chess!</source>
+        <translation>Главное — получать удовольствие от шахмат!</translation>
+    </message>
+    <message>
+        <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
+        <translation>Возможно, стоит выбирать соперника, более равного вам по силе…</translation>
+    </message>
+    <message>
+        <source>Why don&apos;t you play against stronger opposition?</source>
+        <translation>Почему бы вам не сыграть с более сильными соперниками?</translation>
+    </message>
+    <message>
+        <source>Please enter valid values!</source>
+        <translation>Введите правильные значения!</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Сыграно партий:</translation>
+    </message>
+    <message>
+        <source>Games Won:</source>
+        <translation>Выиграно партий:</translation>
+    </message>
+    <message>
+        <source>Draws:</source>
+        <translation>Ничьих:</translation>
+    </message>
+    <message>
+        <source>Opponents Rating:</source>
+        <translation>Рейтинг соперников:</translation>
+    </message>
+    <message>
+        <source>Tip: Enter 0 if you don&apos;t know your opponents 
+rating
+
+
+
+Velmora version 0.1
+Free software: GNU GPL v3 or later</source>
+        <translation>Совет: введите 0, если не знаете рейтинг соперников.
+
+
+Velmora, версия 0.1
+Свободная программа: GNU GPL v3 или новее</translation>
+    </message>
+    <message>
+        <source>Calculate My Rating</source>
+        <translation>Рассчитать мой рейтинг</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerChooser</name>
+    <message>
+        <source>Choose a Player</source>
+        <translation>Выбор игрока</translation>
+    </message>
+    <message>
+        <source>&amp;Whose games? Type to narrow the list:</source>
+        <translation>&amp;Чьи это партии? Начните вводить имя, чтобы сузить список:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlayerListModel</name>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n партия</numerusform>
+            <numerusform>%n партии</numerusform>
+            <numerusform>%n партий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingProgress</name>
+    <message>
+        <source>Reading %1
+%2 of %3</source>
+        <translation>Чтение %1
+%2 из %3</translation>
+    </message>
+    <message>
+        <source>Reading %1
+%2 read</source>
+        <translation>Чтение %1
+прочитано %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadingTexts</name>
+    <message numerus="yes">
+        <source>%n games of %1 read from %2.</source>
+        <translation>
+            <numerusform>Прочитана %n партия игрока %1 из файла %2.</numerusform>
+            <numerusform>Прочитаны %n партии игрока %1 из файла %2.</numerusform>
+            <numerusform>Прочитано %n партий игрока %1 из файла %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unfinished</source>
+        <translation>
+            <numerusform>%n незаконченная</numerusform>
+            <numerusform>%n незаконченные</numerusform>
+            <numerusform>%n незаконченных</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not played out</source>
+        <translation>
+            <numerusform>%n не доиграна</numerusform>
+            <numerusform>%n не доиграны</numerusform>
+            <numerusform>%n не доиграно</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of other variants</source>
+        <translation>
+            <numerusform>%n другого варианта шахмат</numerusform>
+            <numerusform>%n других вариантов шахмат</numerusform>
+            <numerusform>%n других вариантов шахмат</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out: %1.</source>
+        <translation>
+            <numerusform>Не учтена %n: %1.</numerusform>
+            <numerusform>Не учтены %n: %1.</numerusform>
+            <numerusform>Не учтено %n: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the reasons games were left out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>Файл %1 пуст.</translation>
+    </message>
+    <message>
+        <source>%1 holds no chess games in PGN.</source>
+        <translation>В файле %1 нет шахматных партий в формате PGN.</translation>
+    </message>
+    <message>
+        <source>%1 holds no finished game.</source>
+        <translation>В файле %1 нет ни одной законченной партии.</translation>
+    </message>
+    <message>
+        <source>%1 holds more games than can be counted.</source>
+        <translation>В файле %1 больше партий, чем можно сосчитать.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Не удаётся прочитать %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no PGN file.</source>
+        <translation>В архиве %1 нет файла PGN.</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged archive.</source>
+        <translation>Архив %1 повреждён.</translation>
+    </message>
+</context>
+</TS>

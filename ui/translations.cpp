@@ -1,0 +1,114 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+namespace velmora {
+
+namespace {
+
+// Where the build puts the program's compiled catalogs (velmora_de.qm, ...) in
+// the program's resources.
+const QString catalogFolder = QStringLiteral(":/i18n");
+
+struct Installed {
+    std::unique_ptr<QTranslator> program;
+    std::unique_ptr<QTranslator> qt;
+    QString language;
+    QLocale locale = QLocale::system();
+};
+
+Installed& installed() {
+    static Installed state;
+    return state;
+}
+
+void removeInstalled() {
+    Installed& state = installed();
+    for (auto* translator : {&state.program, &state.qt}) {
+        if (*translator) {
+            QCoreApplication::removeTranslator(translator->get());
+            translator->reset();
+        }
+    }
+    state.language.clear();
+    state.locale = QLocale::system();
+}
+
+} // namespace
+
+QString installTranslations(const QLocale& locale) {
+    removeInstalled();
+    Installed& state = installed();
+    // English has a catalog of its own too, which holds only its plural forms:
+    // a system that prefers English to German gets English, not the German
+    // that a search past English would find.
+    auto program = std::make_unique<QTranslator>();
+    if (!program->load(locale, QStringLiteral("velmora"), QStringLiteral("_"), catalogFolder))
+        return {};
+    // The catalog's file name tells the language chosen: ":/i18n/velmora_pt_BR.qm".
+    const QString file = program->filePath();
+    const qsizetype start = file.lastIndexOf(u'/') + qsizetype(sizeof "velmora_" - 1) + 1;
+    const QString language = file.mid(start, file.size() - start - 3);
+    QCoreApplication::installTranslator(program.get());
+    state.program = std::move(program);
+    if (language == u"en") {
+        if (qGuiApp != nullptr)
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        return {};
+    }
+    state.language = language;
+
+    // Qt's catalog of the same language, where Qt is installed with its
+    // catalogs; without it Qt's buttons stay English.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        state.qt = std::move(qt);
+    }
+    const QLocale system = QLocale::system();
+    state.locale = system.language() == QLocale(language).language() ? system : QLocale(language);
+    // Installing a translator sends the application a LanguageChange event, on
+    // which QGuiApplication sets the direction its translation names; it is
+    // set here at once, before any window is made.
+    // The command line's answers have no window, and no QGuiApplication.
+    if (qGuiApp != nullptr)
+        QGuiApplication::setLayoutDirection(QGuiApplication::tr("QT_LAYOUT_DIRECTION") == u"RTL"
+                                                ? Qt::RightToLeft
+                                                : Qt::LeftToRight);
+    return language;
+}
+
+QLocale shownLocale() {
+    return installed().locale;
+}
+
+bool speaksTranslation() {
+    return !installed().language.isEmpty();
+}
+
+QString translatedCount(const char* context, const char* source, std::uint64_t count) {
+    if (count <= std::uint64_t(std::numeric_limits<int>::max()))
+        return QCoreApplication::translate(context, source, nullptr, int(count));
+    // Plural rules look at a count's last digits (and at whether it is one):
+    // a stand-in with the same last six digits, seven digits long, takes the
+    // same form, and is then replaced by the count itself.
+    const int standIn = 1'000'000 + int(count % 1'000'000);
+    return QCoreApplication::translate(context, source, nullptr, standIn)
+        .replace(QString::number(standIn), QString::number(qulonglong(count)));
+}
+
+QString isolated(const QString& text) {
+    if (!speaksTranslation())
+        return text;
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+} // namespace velmora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <cstdint>
+
+namespace velmora {
+
+// The program speaks the first of the system's UI languages (QLocale's
+// uiLanguages: LANGUAGE and the locale on Linux, the display language on
+// Windows) that it has a translation for, and English otherwise. The
+// translations are compiled into the program; only the chosen language's
+// catalog is loaded, together with Qt's own for its buttons and dialogs. The
+// application's layout direction follows the translation (right to left for
+// Arabic and Persian).
+//
+// Installs the program's and Qt's catalogs for the first language of locale's
+// uiLanguages that the program speaks; returns that language ("de", "pt_BR"),
+// or an empty string for English. Any catalog installed before is removed.
+QString installTranslations(const QLocale& locale = QLocale::system());
+
+// The locale of the language the window speaks, for its numbers' decimal
+// separator: the system's own when the window speaks the system's language
+// (so regional settings keep their separator) or falls back to English, the
+// language's own locale otherwise.
+QLocale shownLocale();
+
+// Whether the window speaks a translation rather than its source language,
+// English.
+bool speaksTranslation();
+
+// The translation of source in context with %n in the plural form the
+// language gives count, and count in the digits 0-9 in place of %n; counts
+// beyond an int too.
+QString translatedCount(const char* context, const char* source, std::uint64_t count);
+
+// A name, a file name or a number set inside a translated line, isolated for
+// the bidirectional algorithm (FIRST STRONG ISOLATE ... POP DIRECTIONAL
+// ISOLATE), so that a name in Latin letters in an Arabic line, or an Arabic
+// name in a German line, keeps its own order and leaves the line's in place.
+// English lines are left as they are.
+QString isolated(const QString& text);
+
+} // namespace velmora
