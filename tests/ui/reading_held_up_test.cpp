@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include <memory>
-#include <string_view>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -49,11 +48,10 @@ void ReadingHeldUpTest::windowClosesWhileOpeningIsHeldUp() {
 
     // A writer comes at last: the reading, cancelled, opens the pipe and ends,
     // writing to its own object, which is still there (AddressSanitizer would
-    // tell otherwise); then it is deleted.
+    // tell otherwise); then it is deleted. The writer writes nothing: the
+    // reading may have closed the pipe by then.
     const int descriptor = ::open(pipe.constData(), O_WRONLY);
     QVERIFY(descriptor >= 0);
-    constexpr std::string_view games = "[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1-0\n";
-    QCOMPARE(::write(descriptor, games.data(), games.size()), qsizetype(games.size()));
     ::close(descriptor);
     QTRY_VERIFY_WITH_TIMEOUT(!velmora::readingsStillRunning(), 60'000);
 #endif
