@@ -159,6 +159,11 @@ void CommandLineTest::programAnswersWithoutItsWindow() {
 #ifndef Q_OS_WIN
     const VariableLeftOut display("DISPLAY");
     const VariableLeftOut waylandDisplay("WAYLAND_DISPLAY");
+    // Nor a language of the user's: the program answers in English.
+    const VariableLeftOut language("LANGUAGE");
+    const VariableLeftOut allCategories("LC_ALL");
+    const VariableLeftOut messages("LC_MESSAGES");
+    const VariableLeftOut lang("LANG");
 #endif
     // The program ends on its own: it has opened no window. The time allowed
     // only guards against a hang.
