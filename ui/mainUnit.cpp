@@ -41,6 +41,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, formWindowFlags) {
     // stand-in font that runs a little wider than the layout's does not clip them.
     for (QLabel* label : {Label1, Label2, Label3, Label4})
         label->adjustSize();
+    followPalette();
+    // Once the captions and the button (with its picture) have their sizes.
     languageLayout = std::make_unique<velmora::LanguageLayout>(
         velmora::LanguageLayout::Controls{*this,
                                           *GroupBox1,
@@ -50,7 +52,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, formWindowFlags) {
                                           *BitBtn1,
                                           *memoInfo});
     alignToEdges();
-    followPalette();
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     gamesOpener =
         new velmora::GamesOpener({*edtGames, *edtWon, *edtDraw, *edtOpponent, *memoInfo, *this});

@@ -1,6 +1,7 @@
 #include "result_lines.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <array>
 #include <optional>
@@ -83,8 +84,11 @@ std::optional<std::array<std::string_view, 2>> match(std::string_view pattern,
     return numbers;
 }
 
+// A number in a right-to-left line is isolated, so that a minus sign stays
+// before its digits; a left-to-right line keeps it as it is.
 QString numberShown(std::string_view number) {
-    return isolated(QString::fromLatin1(number.data(), qsizetype(number.size())));
+    const QString text = QString::fromLatin1(number.data(), qsizetype(number.size()));
+    return QGuiApplication::isRightToLeft() ? isolated(text) : text;
 }
 
 } // namespace
@@ -105,12 +109,16 @@ QString shownResultLine(std::string_view line) {
     return QString::fromUtf8(line.data(), qsizetype(line.size()));
 }
 
-bool hasResultTemplate(std::string_view line) {
+std::span<const char* const> resultTemplates() {
+    return templates;
+}
+
+const char* resultTemplateOf(std::string_view line) {
     for (const char* pattern : templates) {
         if (match(pattern, line))
-            return true;
+            return pattern;
     }
-    return false;
+    return nullptr;
 }
 
 } // namespace velmora

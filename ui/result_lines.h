@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <string>
+#include <span>
 #include <string_view>
 
 namespace velmora {
@@ -14,8 +14,10 @@ namespace velmora {
 // A line that matches none is shown as the logic wrote it.
 QString shownResultLine(std::string_view line);
 
-// The logic's fixed texts as templates, numbers as %1 and %2: for tests that
-// every line a run can write has its template.
-bool hasResultTemplate(std::string_view line);
+// The logic's fixed texts as templates, numbers as %1 and %2, and the one a
+// line has (nullptr for none): for tests that every line a run can write has
+// its template, and every template a line.
+std::span<const char* const> resultTemplates();
+const char* resultTemplateOf(std::string_view line);
 
 } // namespace velmora
