@@ -25,7 +25,10 @@ void PlayerCountDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     initStyleOption(&item, index);
     const QString count = countText(index);
     const int countWidth = item.fontMetrics.horizontalAdvance(count);
-    const QRect countRect = item.rect.adjusted(0, 0, -rightMargin, 0);
+    // The count stands at the row's end: on the left in a right-to-left list.
+    const bool rightToLeft = item.direction == Qt::RightToLeft;
+    const QRect countRect = rightToLeft ? item.rect.adjusted(rightMargin, 0, 0, 0)
+                                        : item.rect.adjusted(0, 0, -rightMargin, 0);
 
     // The row's background, focus and selection as the style draws them, with
     // the name shortened to end before the count.
@@ -44,7 +47,8 @@ void PlayerCountDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setFont(item.font);
     painter->setPen(
         item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(countRect, Qt::AlignRight | Qt::AlignVCenter, count);
+    painter->drawText(countRect, (rightToLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                      count);
     painter->restore();
 }
 

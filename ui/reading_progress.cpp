@@ -7,6 +7,7 @@
 
 #include "application_title.h"
 #include "games_file_reading.h"
+#include "translations.h"
 
 namespace velmora {
 
@@ -56,14 +57,14 @@ void ReadingProgress::update() {
     if (size > 0) {
         dialog_->setRange(0, barSteps);
         dialog_->setValue(int(double(std::min(read, size)) / double(size) * barSteps));
-        dialog_->setLabelText(
-            tr("Reading %1\n%2 of %3")
-                .arg(fileName_, locale.formattedDataSize(read), locale.formattedDataSize(size)));
+        dialog_->setLabelText(tr("Reading %1\n%2 of %3")
+                                  .arg(isolated(fileName_), locale.formattedDataSize(read),
+                                       locale.formattedDataSize(size)));
     } else {
         // A pipe's size is not known: the bar shows that the reading goes on.
         dialog_->setRange(0, 0);
         dialog_->setLabelText(
-            tr("Reading %1\n%2 read").arg(fileName_, locale.formattedDataSize(read)));
+            tr("Reading %1\n%2 read").arg(isolated(fileName_), locale.formattedDataSize(read)));
     }
 }
 

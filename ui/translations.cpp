@@ -39,6 +39,7 @@ void removeInstalled() {
     }
     state.language.clear();
     state.locale = QLocale::system();
+    QLocale::setDefault(state.locale);
 }
 
 } // namespace
@@ -75,6 +76,8 @@ QString installTranslations(const QLocale& locale) {
     }
     const QLocale system = QLocale::system();
     state.locale = system.language() == QLocale(language).language() ? system : QLocale(language);
+    // Sizes and other numbers Qt formats (the reading's progress) in it too.
+    QLocale::setDefault(state.locale);
     // Installing a translator sends the application a LanguageChange event, on
     // which QGuiApplication sets the direction its translation names; it is
     // set here at once, before any window is made.

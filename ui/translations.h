@@ -21,7 +21,7 @@ namespace velmora {
 QString installTranslations(const QLocale& locale = QLocale::system());
 
 // The locale of the language the window speaks, for its numbers' decimal
-// separator: the system's own when the window speaks the system's language
+// separator, and Qt's default locale: the system's own when the window speaks the system's language
 // (so regional settings keep their separator) or falls back to English, the
 // language's own locale otherwise.
 QLocale shownLocale();
