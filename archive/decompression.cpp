@@ -5,8 +5,7 @@
 
 #include "archive/decompression.h"
 
-#include <archive.h>
-#include <archive_entry.h>
+#include "archive/libarchive_functions.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -40,16 +39,16 @@ bool endsWithPgn(std::string_view name) {
 // path's bytes as the archive has them.
 std::string pathOf(struct archive_entry* entry) {
 #ifdef _WIN32
-    if (const wchar_t* wide = archive_entry_pathname_w(entry)) {
+    if (const wchar_t* wide = libArchive().archive_entry_pathname_w(entry)) {
         std::string path;
         for (const wchar_t c : std::wstring_view(wide))
             path += c < 0x80 ? char(c) : '?';
         return path;
     }
 #endif
-    if (const char* path = archive_entry_pathname_utf8(entry))
+    if (const char* path = libArchive().archive_entry_pathname_utf8(entry))
         return path;
-    if (const char* path = archive_entry_pathname(entry))
+    if (const char* path = libArchive().archive_entry_pathname(entry))
         return path;
     return {};
 }
@@ -60,9 +59,9 @@ std::string pathOf(struct archive_entry* entry) {
 // the like. macOS adds for each file a "._" file of its own attributes
 // (__MACOSX/._games.pgn), which is no PGN.
 bool holdsGames(struct ::archive* archive, struct archive_entry* entry) {
-    if (archive_format(archive) == ARCHIVE_FORMAT_RAW)
+    if (libArchive().archive_format(archive) == ARCHIVE_FORMAT_RAW)
         return true;
-    if (archive_entry_filetype(entry) != AE_IFREG)
+    if (libArchive().archive_entry_filetype(entry) != AE_IFREG)
         return false;
     const std::string path = pathOf(entry);
     const std::string_view name =
@@ -129,19 +128,19 @@ struct GamesSource::Decompression::Callbacks {
             return la_ssize_t(length);
         } catch (const UnreadableFile&) {
             self.readFailed_ = true;
-            archive_set_error(archive, EIO, "read error");
+            libArchive().archive_set_error(archive, EIO, "read error");
             return -1;
         }
     }
 };
 
 void GamesSource::Decompression::Free::operator()(struct ::archive* archive) const {
-    archive_read_free(archive);
+    libArchive().archive_read_free(archive);
 }
 
 GamesSource::Decompression::Decompression(FileInput& file, std::vector<char> firstBytes)
     : file_(file), input_(std::move(firstBytes)), firstBytes_(input_.size()),
-      bytesRead_(input_.size()), archive_(archive_read_new()), output_(chunkSize) {
+      bytesRead_(input_.size()), archive_(libArchive().archive_read_new()), output_(chunkSize) {
     if (!archive_)
         throw std::bad_alloc();
     const UsingUtf8Names utf8Names;
@@ -151,15 +150,16 @@ GamesSource::Decompression::Decompression(FileInput& file, std::vector<char> fir
     // check for it: a stream cut short in all of them, changed data by bzip2's
     // and xz's checks and zip's CRC-32; libarchive checks no gzip CRC-32, so a
     // gzip file changed inside is found only where its stream breaks.
-    archive_read_support_filter_gzip(archive_.get());
-    archive_read_support_filter_bzip2(archive_.get());
-    archive_read_support_filter_xz(archive_.get());
-    archive_read_support_filter_zstd(archive_.get());
-    archive_read_support_format_zip(archive_.get());
-    archive_read_support_format_raw(archive_.get());
+    libArchive().archive_read_support_filter_gzip(archive_.get());
+    libArchive().archive_read_support_filter_bzip2(archive_.get());
+    libArchive().archive_read_support_filter_xz(archive_.get());
+    libArchive().archive_read_support_filter_zstd(archive_.get());
+    libArchive().archive_read_support_format_zip(archive_.get());
+    libArchive().archive_read_support_format_raw(archive_.get());
     // No seeking: a zip archive is read from its start, as it downloads, by
     // the headers in front of its files.
-    if (archive_read_open(archive_.get(), this, nullptr, &Callbacks::read, nullptr) != ARCHIVE_OK)
+    if (libArchive().archive_read_open(archive_.get(), this, nullptr, &Callbacks::read, nullptr) !=
+        ARCHIVE_OK)
         fail();
 }
 
@@ -174,15 +174,15 @@ void GamesSource::Decompression::fail() const {
 bool GamesSource::Decompression::nextEntry() {
     for (;;) {
         struct archive_entry* entry = nullptr;
-        const int status = archive_read_next_header(archive_.get(), &entry);
+        const int status = libArchive().archive_read_next_header(archive_.get(), &entry);
         if (status == ARCHIVE_EOF)
             return false;
         if (status < ARCHIVE_WARN)
             fail();
         // The file starts as a compressed one does, but libarchive found no
         // compressed stream in it (only its first bytes are there).
-        if (archive_format(archive_.get()) == ARCHIVE_FORMAT_RAW &&
-            archive_filter_code(archive_.get(), 0) == ARCHIVE_FILTER_NONE)
+        if (libArchive().archive_format(archive_.get()) == ARCHIVE_FORMAT_RAW &&
+            libArchive().archive_filter_code(archive_.get(), 0) == ARCHIVE_FILTER_NONE)
             fail();
         if (holdsGames(archive_.get(), entry))
             return true;
@@ -205,7 +205,8 @@ std::string_view GamesSource::Decompression::next() {
             if (entriesRead_++ > 0)
                 return "\n";
         }
-        const la_ssize_t length = archive_read_data(archive_.get(), output_.data(), output_.size());
+        const la_ssize_t length =
+            libArchive().archive_read_data(archive_.get(), output_.data(), output_.size());
         if (length < 0)
             fail();
         if (length > 0)
