@@ -90,19 +90,19 @@
     </message>
     <message>
         <source>You are at least %1 elo stronger than your opponent.</source>
-        <translation>أنت أقوى من خصمك بما لا يقل عن %1 نقطة إيلو.</translation>
+        <translation>أنت أقوى من خصمك بفارق لا يقل عن %1 في التصنيف.</translation>
     </message>
     <message>
         <source>You are at least %1 elo weaker than your opponent.</source>
-        <translation>أنت أضعف من خصمك بما لا يقل عن %1 نقطة إيلو.</translation>
+        <translation>أنت أضعف من خصمك بفارق لا يقل عن %1 في التصنيف.</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo stronger than your opponent.</source>
-        <translation>أنت أقوى من خصمك بما بين %1 و %2 نقطة إيلو.</translation>
+        <translation>أنت أقوى من خصمك بفارق يتراوح بين %1 و %2 في التصنيف.</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo weaker than your opponent.</source>
-        <translation>أنت أضعف من خصمك بما بين %1 و %2 نقطة إيلو.</translation>
+        <translation>أنت أضعف من خصمك بفارق يتراوح بين %1 و %2 في التصنيف.</translation>
     </message>
     <message>
         <source>You and your opponent are evenly matched.</source>

@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>
-        <translation>Vous êtes un bon joueur de club !</translation>
+        <translation>Vous êtes un fort joueur de club !</translation>
     </message>
     <message>
         <source>You can get far with more practise.</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Draws:</source>
-        <translation>Nulles :</translation>
+        <translation>Parties nulles :</translation>
     </message>
     <message>
         <source>Opponents Rating:</source>

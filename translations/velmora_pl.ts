@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Wygrałeś %1% swoich partii.</translation>
+        <translation>Wygrano %1% partii.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
@@ -90,23 +90,23 @@
     </message>
     <message>
         <source>You are at least %1 elo stronger than your opponent.</source>
-        <translation>Jesteś silniejszy od przeciwnika o co najmniej %1 punktów rankingowych.</translation>
+        <translation>Twój ranking jest wyższy od rankingu przeciwnika o co najmniej %1.</translation>
     </message>
     <message>
         <source>You are at least %1 elo weaker than your opponent.</source>
-        <translation>Jesteś słabszy od przeciwnika o co najmniej %1 punktów rankingowych.</translation>
+        <translation>Twój ranking jest niższy od rankingu przeciwnika o co najmniej %1.</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo stronger than your opponent.</source>
-        <translation>Jesteś silniejszy od przeciwnika o %1–%2 punktów rankingowych.</translation>
+        <translation>Twój ranking jest wyższy od rankingu przeciwnika o %1–%2.</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo weaker than your opponent.</source>
-        <translation>Jesteś słabszy od przeciwnika o %1–%2 punktów rankingowych.</translation>
+        <translation>Twój ranking jest niższy od rankingu przeciwnika o %1–%2.</translation>
     </message>
     <message>
         <source>You and your opponent are evenly matched.</source>
-        <translation>Ty i twój przeciwnik jesteście równi siłą.</translation>
+        <translation>Ty i twój przeciwnik macie równą siłę gry.</translation>
     </message>
     <message>
         <source>Not enough games for a meaningful comparison.</source>
@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>Are you sure about your opponents rating?</source>
-        <translation>Czy na pewno dobrze podałeś ranking przeciwników?</translation>
+        <translation>Czy ranking przeciwników na pewno jest poprawny?</translation>
     </message>
     <message>
         <source>Could you be our new world champion?</source>
-        <translation>Czyżbyś był naszym nowym mistrzem świata?</translation>
+        <translation>Czy to nasz nowy mistrz świata?</translation>
     </message>
     <message>
         <source>You play at Grandmaster strength!</source>

@@ -90,19 +90,19 @@
     </message>
     <message>
         <source>You are at least %1 elo stronger than your opponent.</source>
-        <translation>Вы сильнее соперника не менее чем на %1 пунктов Эло.</translation>
+        <translation>Ваш рейтинг выше рейтинга соперника не менее чем на %1.</translation>
     </message>
     <message>
         <source>You are at least %1 elo weaker than your opponent.</source>
-        <translation>Вы слабее соперника не менее чем на %1 пунктов Эло.</translation>
+        <translation>Ваш рейтинг ниже рейтинга соперника не менее чем на %1.</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo stronger than your opponent.</source>
-        <translation>Вы сильнее соперника на %1–%2 пунктов Эло.</translation>
+        <translation>Ваш рейтинг выше рейтинга соперника на %1–%2.</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo weaker than your opponent.</source>
-        <translation>Вы слабее соперника на %1–%2 пунктов Эло.</translation>
+        <translation>Ваш рейтинг ниже рейтинга соперника на %1–%2.</translation>
     </message>
     <message>
         <source>You and your opponent are evenly matched.</source>

@@ -90,19 +90,19 @@
     </message>
     <message>
         <source>You are at least %1 elo stronger than your opponent.</source>
-        <translation>Ви сильніші за суперника щонайменше на %1 пунктів Ело.</translation>
+        <translation>Ваш рейтинг вищий за рейтинг суперника щонайменше на %1.</translation>
     </message>
     <message>
         <source>You are at least %1 elo weaker than your opponent.</source>
-        <translation>Ви слабші за суперника щонайменше на %1 пунктів Ело.</translation>
+        <translation>Ваш рейтинг нижчий за рейтинг суперника щонайменше на %1.</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo stronger than your opponent.</source>
-        <translation>Ви сильніші за суперника на %1–%2 пунктів Ело.</translation>
+        <translation>Ваш рейтинг вищий за рейтинг суперника на %1–%2.</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo weaker than your opponent.</source>
-        <translation>Ви слабші за суперника на %1–%2 пунктів Ело.</translation>
+        <translation>Ваш рейтинг нижчий за рейтинг суперника на %1–%2.</translation>
     </message>
     <message>
         <source>You and your opponent are evenly matched.</source>

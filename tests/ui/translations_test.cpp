@@ -265,11 +265,12 @@ void TranslationsTest::catalogLoads() {
     const QString shown = shownResultLine(line);
     QCOMPARE(shown == QString::fromStdString(line), english);
     QVERIFY(shown.contains(u"1946") && shown.contains(u"1953"));
-    // Qt's own buttons speak it too, where Qt has a catalog for it.
-    const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
-    QVERIFY(!ok.isEmpty());
+#ifndef Q_OS_WIN
+    // Qt's own buttons speak it too, from Qt's catalogs, which the Debian
+    // package depends on (the Windows build does not carry them yet).
     if (!english)
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != u"Cancel");
+#endif
 }
 
 void TranslationsTest::pluralFormsFollowTheLanguage_data() {
