@@ -350,6 +350,8 @@ for (const formName of pageForms) {
             const readable = [
                 ["club.pgn.gz", gzipSync(tournament)],
                 ["club-download", Buffer.concat([gzipSync(firstHalf), gzipSync(secondHalf)])],
+                // In blocks, as some tools write: a member to a game.
+                ["club-blocks.pgn.gz", Buffer.concat(tournament.split(/(?=\[White )/).map((text) => gzipSync(text)))],
                 ["club.zip", zipOf([notes, pgnFiles[0], attributes, pgnFiles[1]])],
                 ["club.pgn", zipOf([{ ...pgnFiles[0], stored: true }, pgnFiles[1]], { zip64: true })],
             ];

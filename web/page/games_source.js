@@ -54,7 +54,10 @@
     function readGamesSource(file, take, progress) {
         var ended = false;
         var furthest = 0;
-        var first = null;
+        // The last slice read, and where it starts: a gzip file written in
+        // blocks has many members to a slice, each read from it.
+        var kept = null;
+        var keptAt = 0;
 
         function reached(offset) {
             if (offset > furthest) {
@@ -63,15 +66,21 @@
             }
         }
 
-        // The file's bytes from start to end; the first slice is read once.
+        // The file's bytes from start to end.
         function readSlice(start, end) {
-            if (first && start === 0 && end <= first.length) {
-                return Promise.resolve(first.subarray(0, end));
+            if (kept && start >= keptAt && Math.min(end, file.size) <= keptAt + kept.length) {
+                return Promise.resolve(kept.subarray(start - keptAt, end - keptAt));
             }
             return new Promise(function (resolve, reject) {
                 var reader = new FileReader();
                 reader.onload = function () {
-                    resolve(new Uint8Array(reader.result));
+                    var bytes = new Uint8Array(reader.result);
+                    // The slices of the data are kept, not the records of a zip's directory.
+                    if (end - start >= sliceSize) {
+                        kept = bytes;
+                        keptAt = start;
+                    }
+                    resolve(bytes);
                 };
                 reader.onerror = function () {
                     reject(unreadable);
@@ -385,7 +394,8 @@
 
         function readAll() {
             return readSlice(0, Math.min(file.size, sliceSize)).then(function (bytes) {
-                first = bytes;
+                kept = bytes;
+                keptAt = 0;
                 for (var i = 0; i < leftToTheDesktop.length; ++i) {
                     if (startsWith(bytes, 0, leftToTheDesktop[i].signature)) {
                         throw { unsupported: leftToTheDesktop[i].format };
