@@ -29,6 +29,12 @@ Installed& installed() {
     return state;
 }
 
+// The command line's answers have a QCoreApplication only (qGuiApp would cast
+// it to what it is not).
+bool hasGuiApplication() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
 void removeInstalled() {
     Installed& state = installed();
     for (auto* translator : {&state.program, &state.qt}) {
@@ -60,7 +66,7 @@ QString installTranslations(const QLocale& locale) {
     QCoreApplication::installTranslator(program.get());
     state.program = std::move(program);
     if (language == u"en") {
-        if (qGuiApp != nullptr)
+        if (hasGuiApplication())
             QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         return {};
     }
@@ -82,7 +88,7 @@ QString installTranslations(const QLocale& locale) {
     // which QGuiApplication sets the direction its translation names; it is
     // set here at once, before any window is made.
     // The command line's answers have no window, and no QGuiApplication.
-    if (qGuiApp != nullptr)
+    if (hasGuiApplication())
         QGuiApplication::setLayoutDirection(QGuiApplication::tr("QT_LAYOUT_DIRECTION") == u"RTL"
                                                 ? Qt::RightToLeft
                                                 : Qt::LeftToRight);
