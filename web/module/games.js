@@ -25,6 +25,7 @@
     "use strict";
 
     var unreadable = 99; // as games_binding.cpp names it
+    var outOfRoom = 98; // the module's memory can hold no more
 
     // The module's memory may grow past 2 GiB: its addresses come to
     // JavaScript as signed 32-bit numbers, read here as unsigned.
@@ -99,7 +100,7 @@
         var module = this.use();
         this.status = this.withBytes(bytes, function (address, size) {
             return module._velmora_games_read(address, size);
-        }, unreadable);
+        }, outOfRoom);
         return this.status;
     };
 
