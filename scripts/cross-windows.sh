@@ -120,16 +120,19 @@ package_name=velmora-$version-windows-x86_64
 
 # Configures the build in BUILD_FOLDER with the libraries' folders given. A
 # library built again (a new source version: a new key) lies in a new folder,
-# while CMake keeps what it found in the old one; so a build folder configured
-# with other folders is configured afresh (only what the change touches is
-# built again).
+# while CMake keeps what it found in the old one; so a build folder whose cache
+# names any folder of the cache but those given is configured afresh (only what
+# the change touches is built again).
 #   configure BUILD_FOLDER PREFIX_PATH CMAKE_ARGUMENT...
 configure() {
     local build=$1 prefixes=$2
     shift 2
-    local fresh=()
-    [[ ! -f "$build/CMakeCache.txt" ]] ||
-        grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$prefixes" "$build/CMakeCache.txt" || fresh=(--fresh)
+    local fresh=() folder
+    if [[ -f "$build/CMakeCache.txt" ]]; then
+        while read -r folder; do
+            [[ ";$prefixes;" == *";$folder;"* ]] || fresh=(--fresh)
+        done < <(grep -o "$velmora_cache/[^/;]*" "$build/CMakeCache.txt" | sort -u)
+    fi
     cmake "${fresh[@]}" -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$windows_triple.cmake" \
         -DCMAKE_PREFIX_PATH="$prefixes" "$@"
 }
