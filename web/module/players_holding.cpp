@@ -1,6 +1,7 @@
 #include "players_holding.h"
 
 #include <array>
+#include <cstring>
 #include <numeric>
 
 #include "pgn/name_key.h"
@@ -53,12 +54,18 @@ std::uint64_t pairsOf(std::string_view text) {
 bool holds(std::string_view form, std::string_view wanted) {
     if (form.size() < wanted.size())
         return false;
-    const char first = wanted[0];
     const std::size_t last = form.size() - wanted.size();
+    if (wanted.size() == 1)
+        return form.find(wanted[0]) != std::string_view::npos;
+    // Two bytes compared at once.
+    std::uint16_t start;
+    std::memcpy(&start, wanted.data(), sizeof start);
     for (std::size_t at = 0; at <= last; ++at) {
-        if (form[at] != first)
+        std::uint16_t here;
+        std::memcpy(&here, form.data() + at, sizeof here);
+        if (here != start)
             continue;
-        std::size_t same = 1;
+        std::size_t same = 2;
         while (same < wanted.size() && form[at + same] == wanted[same])
             ++same;
         if (same == wanted.size())
