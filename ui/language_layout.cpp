@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "right_to_left_button_style.h"
 #include "translations.h"
 
 namespace velmora {
@@ -55,6 +56,12 @@ LanguageLayout::LanguageLayout(const Controls& controls) {
         option.setTextDirection(Qt::RightToLeft);
         option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
         controls.results.document()->setDefaultTextOption(option);
+        // Numbers typed read from the right, as the captions do.
+        for (QLineEdit* field : controls.fields)
+            field->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        auto* buttonStyle = new RightToLeftButtonStyle;
+        buttonStyle->setParent(&controls.button);
+        controls.button.setStyle(buttonStyle);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -429,6 +431,36 @@ void TranslationsTest::arabicWindowIsMirrored() {
     check();
     form->resize(form->width() + 60, form->height() + 20);
     check();
+    // The button's caption and picture centred together on it: as much face
+    // left of them as right of them.
+    const QImage drawn = form->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->grab().toImage();
+    const int border = 5;
+    int firstInk = drawn.width();
+    int lastInk = -1;
+    for (int y = border; y < drawn.height() - border; ++y) {
+        // The face: the row's commonest colour.
+        QHash<QRgb, int> counts;
+        for (int x = border; x < drawn.width() - border; ++x)
+            ++counts[drawn.pixel(x, y)];
+        const QColor face(std::max_element(counts.cbegin(), counts.cend(), [](int a, int b) {
+                              return a < b;
+                          }).key());
+        for (int x = border; x < drawn.width() - border; ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            if (std::abs(pixel.red() - face.red()) + std::abs(pixel.green() - face.green()) +
+                    std::abs(pixel.blue() - face.blue()) >
+                120) {
+                firstInk = std::min(firstInk, x);
+                lastInk = std::max(lastInk, x);
+            }
+        }
+    }
+    QVERIFY(lastInk >= firstInk);
+    QVERIFY2(
+        std::abs(firstInk - (drawn.width() - 1 - lastInk)) <= 4 * drawn.devicePixelRatio(),
+        qPrintable(QStringLiteral("%1..%2 of %3").arg(firstInk).arg(lastInk).arg(drawn.width())));
+    // The fields' numbers read from the right too.
+    QVERIFY(form->findChild<QLineEdit*>(QStringLiteral("edtGames"))->alignment() & Qt::AlignRight);
     auto* memo = form->findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"));
     QCOMPARE(memo->layoutDirection(), Qt::RightToLeft);
     press(*form, {QStringLiteral("20"), QStringLiteral("12"), QStringLiteral("4"),
