@@ -46,6 +46,8 @@ void removeInstalled() {
     state.language.clear();
     state.locale = QLocale::system();
     QLocale::setDefault(state.locale);
+    if (hasGuiApplication())
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace
@@ -65,11 +67,8 @@ QString installTranslations(const QLocale& locale) {
     const QString language = file.mid(start, file.size() - start - 3);
     QCoreApplication::installTranslator(program.get());
     state.program = std::move(program);
-    if (language == u"en") {
-        if (hasGuiApplication())
-            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    if (language == u"en")
         return {};
-    }
     state.language = language;
 
     // Qt's catalog of the same language, where Qt is installed with its
@@ -84,10 +83,9 @@ QString installTranslations(const QLocale& locale) {
     state.locale = system.language() == QLocale(language).language() ? system : QLocale(language);
     // Sizes and other numbers Qt formats (the reading's progress) in it too.
     QLocale::setDefault(state.locale);
-    // Installing a translator sends the application a LanguageChange event, on
-    // which QGuiApplication sets the direction its translation names; it is
-    // set here at once, before any window is made.
-    // The command line's answers have no window, and no QGuiApplication.
+    // The direction the translation names, set at once, before any window is
+    // made (QGuiApplication would set it only on the LanguageChange event that
+    // installing sends).
     if (hasGuiApplication())
         QGuiApplication::setLayoutDirection(QGuiApplication::tr("QT_LAYOUT_DIRECTION") == u"RTL"
                                                 ? Qt::RightToLeft

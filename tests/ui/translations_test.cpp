@@ -255,6 +255,12 @@ void TranslationsTest::catalogLoads_data() {
 
 void TranslationsTest::catalogLoads() {
     QFETCH(QString, language);
+    // Whatever was spoken before: a language without a catalog falls back to
+    // English, left to right.
+    installTranslations(QLocale(QStringLiteral("fa")));
+    QCOMPARE(installTranslations(QLocale(QStringLiteral("ja_JP"))), QString());
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QVERIFY(!speaksTranslation());
     const QString chosen = installTranslations(QLocale(language));
     const bool english = language == u"en";
     QCOMPARE(chosen, english ? QString() : language);
