@@ -119,7 +119,7 @@ build_packages=(
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     libgmp-dev libgmp-dev:arm64 libmpfr-dev libmpfr-dev:arm64 unicode-data
     libfontconfig-dev libfontconfig-dev:arm64 libgl-dev libgl-dev:arm64 libc6-dev:arm64
-    libarchive-dev libarchive-dev:arm64
+    libarchive-dev libarchive-dev:arm64 zlib1g-dev libbz2-dev liblzma-dev libzstd-dev
 )
 installed_versions() {
     local package
@@ -133,7 +133,8 @@ installed_versions() {
 compiled_sources() {
     local package native
     native=$(dpkg --print-architecture)
-    for package in libgmp-dev libmpfr-dev qt6-base-dev; do
+    for package in libgmp-dev libmpfr-dev qt6-base-dev zlib1g-dev libbz2-dev liblzma-dev \
+        libzstd-dev libarchive-dev; do
         dpkg-query -W -f=' ${source:Package} ${source:Version}\n' "$package:$native" 2>/dev/null ||
             true
     done
