@@ -137,6 +137,8 @@ private slots:
     void englishReadingTextsAreTheCores_data();
     void englishReadingTextsAreTheCores();
 
+    void readingTextsInTheLanguage_data();
+    void readingTextsInTheLanguage();
     void catalogLoads_data();
     void catalogLoads();
     void pluralFormsFollowTheLanguage_data();
@@ -245,6 +247,50 @@ void TranslationsTest::englishReadingTextsAreTheCores() {
         QCOMPARE(ReadingTexts::archiveProblem(problem, QString::fromStdString(file)),
                  QString::fromStdString(archive::problemMessage(problem, file)));
     }
+}
+
+void TranslationsTest::readingTextsInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<quint64>("played");
+    QTest::addColumn<quint64>("unfinished");
+    QTest::addColumn<quint64>("otherVariant");
+    QTest::addColumn<QStringList>("summary");
+    QTest::addColumn<QString>("damaged");
+    const QString fsi(QChar(0x2068));
+    const QString pdi(QChar(0x2069));
+    const QString name = fsi + QStringLiteral("Ana Kovačević") + pdi;
+    const QString file = fsi + QStringLiteral("Café games.pgn") + pdi;
+    QTest::newRow("de") << "de" << quint64(1) << quint64(3) << quint64(1)
+                        << QStringList{QStringLiteral("1 Partie von ") + name +
+                                           QStringLiteral(" aus ") + file +
+                                           QStringLiteral(" gelesen."),
+                                       QStringLiteral("4 nicht gezählt: 3 nicht beendet, 1 einer "
+                                                      "anderen Variante.")}
+                        << file + QStringLiteral(" ist ein beschädigtes Archiv.");
+    QTest::newRow("ru") << "ru" << quint64(22) << quint64(5) << quint64(0)
+                        << QStringList{QStringLiteral("Прочитаны 22 партии игрока ") + name +
+                                           QStringLiteral(" из файла ") + file +
+                                           QStringLiteral("."),
+                                       QStringLiteral("Не учтено 5: 5 незаконченных.")}
+                        << QStringLiteral("Архив ") + file + QStringLiteral(" повреждён.");
+    QTest::newRow("ar") << "ar" << quint64(3) << quint64(0) << quint64(2)
+                        << QStringList{QStringLiteral("قُرئت 3 مباريات للاعب ") + name +
+                                           QStringLiteral(" من ") + file + QStringLiteral("."),
+                                       QStringLiteral("لم تُحتسب 2: 2 من أنواع شطرنج أخرى.")}
+                        << QStringLiteral("الأرشيف ") + file + QStringLiteral(" تالف.");
+}
+
+void TranslationsTest::readingTextsInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(quint64, played);
+    QFETCH(quint64, unfinished);
+    QFETCH(quint64, otherVariant);
+    QFETCH(QStringList, summary);
+    QFETCH(QString, damaged);
+    installTranslations(QLocale(language));
+    const QString file = QStringLiteral("Café games.pgn");
+    QCOMPARE(ReadingTexts::summary(tally(played, unfinished, 0, otherVariant), file), summary);
+    QCOMPARE(ReadingTexts::archiveProblem(archive::ArchiveProblem::Damaged, file), damaged);
 }
 
 void TranslationsTest::catalogLoads_data() {
