@@ -47,7 +47,10 @@ void PlayerCountDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setFont(item.font);
     painter->setPen(
         item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(countRect, (rightToLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+    // Absolute: the painter of a right-to-left list mirrors left and right.
+    painter->drawText(countRect,
+                      (rightToLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute |
+                          Qt::AlignVCenter,
                       count);
     painter->restore();
 }

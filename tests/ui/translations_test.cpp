@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -117,6 +118,33 @@ QStringList qStrings(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         list << QString::fromStdString(line);
     return list;
+}
+
+// The first and last columns of image, within rows, whose pixels differ
+// from their row's commonest colour (the face or the background), leaving a
+// border out.
+std::pair<int, int> inkColumns(const QImage& image, int firstRow, int lastRow, int border) {
+    int firstInk = image.width();
+    int lastInk = -1;
+    for (int y = std::max(firstRow, border); y <= std::min(lastRow, image.height() - 1 - border);
+         ++y) {
+        QHash<QRgb, int> counts;
+        for (int x = border; x < image.width() - border; ++x)
+            ++counts[image.pixel(x, y)];
+        const QColor face(std::max_element(counts.cbegin(), counts.cend(), [](int a, int b) {
+                              return a < b;
+                          }).key());
+        for (int x = border; x < image.width() - border; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - face.red()) + std::abs(pixel.green() - face.green()) +
+                    std::abs(pixel.blue() - face.blue()) >
+                120) {
+                firstInk = std::min(firstInk, x);
+                lastInk = std::max(lastInk, x);
+            }
+        }
+    }
+    return {firstInk, lastInk};
 }
 
 bool isRightToLeft(const QString& language) {
@@ -486,31 +514,31 @@ void TranslationsTest::arabicWindowIsMirrored() {
     // The button's caption and picture centred together on it: as much face
     // left of them as right of them.
     const QImage drawn = form->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->grab().toImage();
-    const int border = 5;
-    int firstInk = drawn.width();
-    int lastInk = -1;
-    for (int y = border; y < drawn.height() - border; ++y) {
-        // The face: the row's commonest colour.
-        QHash<QRgb, int> counts;
-        for (int x = border; x < drawn.width() - border; ++x)
-            ++counts[drawn.pixel(x, y)];
-        const QColor face(std::max_element(counts.cbegin(), counts.cend(), [](int a, int b) {
-                              return a < b;
-                          }).key());
-        for (int x = border; x < drawn.width() - border; ++x) {
-            const QColor pixel = drawn.pixelColor(x, y);
-            if (std::abs(pixel.red() - face.red()) + std::abs(pixel.green() - face.green()) +
-                    std::abs(pixel.blue() - face.blue()) >
-                120) {
-                firstInk = std::min(firstInk, x);
-                lastInk = std::max(lastInk, x);
-            }
-        }
-    }
+    const auto [firstInk, lastInk] = inkColumns(drawn, 0, drawn.height() - 1, 5);
     QVERIFY(lastInk >= firstInk);
     QVERIFY2(
         std::abs(firstInk - (drawn.width() - 1 - lastInk)) <= 4 * drawn.devicePixelRatio(),
         qPrintable(QStringLiteral("%1..%2 of %3").arg(firstInk).arg(lastInk).arg(drawn.width())));
+    // The chooser's counts at the rows' left end, the names at their right.
+    pgn::Collection collection;
+    collection.players = {tally(3, 0, 0, 0, "Ana Kovačević")};
+    collection.matchKeys = "ana kovačević\n";
+    collection.matchKeyStarts = {0, collection.matchKeys.size()};
+    PlayerChooser chooser(collection, form.get());
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    auto* list = chooser.findChild<QListView*>();
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    const QImage rows = list->viewport()->grab().toImage();
+    const qreal ratio = rows.devicePixelRatio();
+    const auto [rowFirstInk, rowLastInk] =
+        inkColumns(rows, int(row.top() * ratio), int(row.bottom() * ratio), 0);
+    QVERIFY2(rowFirstInk < 16 * ratio && rowLastInk > (row.width() - 16) * ratio,
+             qPrintable(QStringLiteral("%1..%2").arg(rowFirstInk).arg(rowLastInk)));
+    const QImage countOnly =
+        rows.copy(0, int(row.top() * ratio), int(20 * ratio), int(row.height() * ratio));
+    QCOMPARE(inkColumns(countOnly, 0, countOnly.height() - 1, 0).first < countOnly.width(), true);
+    chooser.close();
     // The fields' numbers read from the right too.
     QVERIFY(form->findChild<QLineEdit*>(QStringLiteral("edtGames"))->alignment() & Qt::AlignRight);
     auto* memo = form->findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"));
