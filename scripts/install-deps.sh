@@ -24,6 +24,8 @@ packages=(
     # the window's translations: Qt Linguist's tools, Qt's own catalogs, and the
     # check of the catalogs
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n python3
+    # Chinese letters for the window's tests to measure (a small CJK face)
+    fonts-wqy-microhei
     # the window reads fontconfig's configuration ahead of Qt
     libfontconfig-dev
     # compressed games files and zip archives, read as they are; the everyday

@@ -16,8 +16,9 @@ namespace velmora {
 
 namespace {
 
-// The room left between a caption's end and its field.
-constexpr int captionGap = 6;
+// The room left between a caption's end and its field, as the layout leaves
+// it after the longest English caption.
+constexpr int captionGap = 7;
 
 } // namespace
 

@@ -423,7 +423,7 @@ void TranslationsTest::textsFitTheirControls() {
     int widestCaption = 0;
     for (const QLabel* label : group->findChildren<QLabel*>())
         widestCaption = std::max(widestCaption, label->width());
-    const int captionsNeed = 241 + std::max(0, 16 + widestCaption + 6 - 112);
+    const int captionsNeed = 241 + std::max(0, 16 + widestCaption + 7 - 112);
     const int buttonNeeds241 = 241 + std::max(0, button->sizeHint().width() - 145);
     QVERIFY(form->width() <= std::max(captionsNeed, buttonNeeds241));
 
