@@ -173,7 +173,7 @@
         current.shown = indices;
         current.active = -1;
         drawn = {};
-        var keptPlace = kept >= 0 ? Array.prototype.indexOf.call(indices, kept) : -1;
+        var keptPlace = kept >= 0 ? indices.indexOf(kept) : -1;
         if (keptPlace < 0) {
             list.scrollTop = 0;
         }
