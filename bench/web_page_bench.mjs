@@ -28,10 +28,11 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 // What a first visit to the site loads (at one device pixel per CSS pixel the
 // browser picks the 30-pixel king for its 29-pixel place), and what its service
 // worker then keeps for offline use: every file of the site, the licences too.
-// The games reader's page scripts load with the page; its worker only when a
-// file is read.
+// The games reader's page scripts load with the page; its worker, and the
+// scripts that read a file on the page itself (games_file.js, games_source.js),
+// only when a file is read.
 const firstVisit = ["index.html", "velmora.css", "velmora_module.js", "engine.js", "velmora.js",
-                    "games.js", "games_file.js", "games_reading.js", "player_chooser.js", "velmora_games.js",
+                    "games.js", "games_reading.js", "player_chooser.js", "velmora_games.js",
                     "velmora_module.wasm", "velmora-32.png", "king-30.png", "manifest.webmanifest",
                     "service-worker.js"];
 console.log(`In ${engine.name}.\n\nTransfer, gzipped -9:`);

@@ -1,5 +1,7 @@
 #include "pgn/player_index.h"
 
+#include <functional>
+
 namespace velmora::pgn {
 namespace {
 
@@ -31,7 +33,7 @@ std::optional<PlayerIndex::Player> PlayerIndex::find(std::string_view key) const
             return std::nullopt;
         if (static_cast<std::uint32_t>(slot >> 32) == hashHalfOf(hash)) {
             const Player player = static_cast<Player>(slot) - 1;
-            if (keyOf(player) == key)
+            if (keyFor(player) == key)
                 return player;
         }
     }
@@ -55,7 +57,7 @@ void PlayerIndex::grow() {
     old.swap(slots);
     for (const Slot slot : old)
         if (slot != 0)
-            place(slot, hashOf(keyOf(static_cast<Player>(slot) - 1)));
+            place(slot, hashOf(keyFor(static_cast<Player>(slot) - 1)));
 }
 
 void PlayerIndex::place(Slot slot, std::uint64_t hash) {

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,10 +20,10 @@ public:
     using Player = std::uint32_t;
     // No player's number: the table holds fewer players than this.
     static constexpr Player none = UINT32_MAX;
-    // The comparison form of a player already added.
-    using KeyOf = std::function<std::string_view(Player)>;
+    // The comparison form of a player already added, from the table's owner.
+    using KeyOf = std::string_view (*)(const void* owner, Player player);
 
-    explicit PlayerIndex(KeyOf keyOf) : keyOf(std::move(keyOf)) {}
+    PlayerIndex(KeyOf keyOf, const void* owner) : keyOf(keyOf), owner(owner) {}
 
     // The player with this form, or none.
     std::optional<Player> find(std::string_view key) const;
@@ -42,7 +41,10 @@ private:
     void grow();
     void place(Slot slot, std::uint64_t hash);
 
+    std::string_view keyFor(Player player) const { return keyOf(owner, player); }
+
     KeyOf keyOf;
+    const void* owner;
     std::vector<Slot> slots; // a power of two of them, at most three quarters taken
     std::size_t count = 0;
 };

@@ -115,7 +115,10 @@ void orderTies(std::vector<Rank>& ranks, std::string& keys, std::vector<std::siz
 
 } // namespace
 
-PlayerTallies::PlayerTallies() : byKey([this](Index player) { return keyOf(player); }) {}
+PlayerTallies::PlayerTallies()
+    : byKey([](const void* owner,
+               Index player) { return static_cast<const PlayerTallies*>(owner)->keyOf(player); },
+            this) {}
 
 std::string_view PlayerTallies::keyOf(Index player) const {
     // Less the line feed that ends it.
