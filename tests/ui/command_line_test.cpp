@@ -151,6 +151,13 @@ void CommandLineTest::programAnswersWithoutItsWindow() {
     QFETCH(int, exitStatus);
     QFETCH(QString, output);
     QFETCH(QString, errorOutput);
+    // In a cross build the test runs under qemu-user, which does not emulate
+    // the clone that QProcess starts a program with (CLONE_VFORK with a pidfd:
+    // "Invalid argument"). The native build runs these rows; the cross build
+    // starts the program through the emulator from CTest instead
+    // (velmora_speaks_first_language_of_*).
+    if (qEnvironmentVariableIsSet("CROSSCOMPILING_EMULATOR"))
+        QSKIP("a test under qemu-user cannot start a program through QProcess");
 
     // No platform named, unless the row names one, and on Linux no display to
     // connect to: the help and the version need none. (Wine, which runs the
@@ -167,11 +174,8 @@ void CommandLineTest::programAnswersWithoutItsWindow() {
 #endif
     // The program ends on its own: it has opened no window. The time allowed
     // only guards against a hang.
-    // In a cross build, through the emulator the test runs under (qemu-user).
-    QStringList command =
-        qEnvironmentVariable("CROSSCOMPILING_EMULATOR").split(u' ', Qt::SkipEmptyParts);
-    command << QStringLiteral(VELMORA_PROGRAM) << arguments;
-    const std::optional<ProgramRun> run = runProgram(command.first(), command.mid(1), 120'000);
+    const std::optional<ProgramRun> run =
+        runProgram(QStringLiteral(VELMORA_PROGRAM), arguments, 120'000);
     QVERIFY2(run.has_value(), "the program did not start, or kept running");
     QCOMPARE(run->exitCode, exitStatus);
     if (output.isEmpty())
