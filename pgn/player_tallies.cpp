@@ -82,12 +82,46 @@ bool tied(const Rank& a, const Rank& b) {
     return !rankedBefore(a, b) && !rankedBefore(b, a);
 }
 
+// Puts ranks[begin, end), tied so far, in the order of their forms from
+// byte offset on, sixteen bytes at a time, with the sort that orders every
+// rank (rankedBefore): each rank's player is here its place in the run, and
+// formAt gives the form of a place.
+template <typename FormAt>
+void sortByForm(std::vector<Rank>::iterator begin, std::vector<Rank>::iterator end,
+                std::size_t offset, const FormAt& formAt) {
+    std::size_t longest = 0;
+    for (auto rank = begin; rank != end; ++rank) {
+        const std::string_view form = formAt(rank->player);
+        rank->prefix[0] = eightBytesOf(form, offset);
+        rank->prefix[1] = eightBytesOf(form, offset + 8);
+        longest = std::max(longest, form.size());
+    }
+    std::sort(begin, end, rankedBefore);
+    // Forms hold no NUL, so two that are still alike once the longest has
+    // ended are the same; distinct players' are not.
+    if (offset + 16 >= longest)
+        return;
+    for (auto first = begin; first != end;) {
+        auto last = first + 1;
+        while (last != end && tied(*first, *last))
+            ++last;
+        if (last - first > 1)
+            sortByForm(first, last, offset + 16, formAt);
+        first = last;
+    }
+}
+
 // The ranks are in order but for ties, and keys holds their forms in the same
 // order, each ended by a line feed, starts where each begins: each run of
 // tied ranks is put in the order of its forms, which are rewritten in place
 // (the run's bytes stay where they were, in another order).
 void orderTies(std::vector<Rank>& ranks, std::string& keys, std::vector<std::size_t>& starts) {
-    std::vector<std::pair<std::string_view, PlayerIndex::Player>> run;
+    const auto formAt = [&keys, &starts](PlayerIndex::Player place) {
+        return std::string_view(keys).substr(starts[place], starts[place + 1] - starts[place] - 1);
+    };
+    std::vector<Rank> run;
+    std::vector<PlayerIndex::Player> players;
+    std::vector<std::size_t> byFormEnds;
     std::string runKeys;
     for (std::size_t first = 0; first < ranks.size();) {
         std::size_t end = first + 1;
@@ -95,19 +129,24 @@ void orderTies(std::vector<Rank>& ranks, std::string& keys, std::vector<std::siz
             ++end;
         if (end - first > 1) {
             run.clear();
-            for (std::size_t i = first; i < end; ++i)
-                run.emplace_back(
-                    std::string_view(keys).substr(starts[i], starts[i + 1] - starts[i] - 1),
-                    ranks[i].player);
-            std::sort(run.begin(), run.end());
+            for (std::size_t place = first; place < end; ++place)
+                run.push_back({0, {0, 0}, static_cast<PlayerIndex::Player>(place)});
+            sortByForm(run.begin(), run.end(), 16, formAt);
             runKeys.clear();
-            for (std::size_t i = first; i < end; ++i) {
-                runKeys.append(run[i - first].first);
+            players.clear();
+            for (const Rank& byForm : run) {
+                runKeys.append(formAt(byForm.player));
                 runKeys.push_back('\n');
-                starts[i + 1] = starts[first] + runKeys.size();
-                ranks[i].player = run[i - first].second;
+                players.push_back(ranks[byForm.player].player);
+                // Where the next form will start, once the run is rewritten.
+                byFormEnds.push_back(starts[first] + runKeys.size());
             }
             keys.replace(starts[first], runKeys.size(), runKeys);
+            for (std::size_t place = first; place < end; ++place) {
+                ranks[place].player = players[place - first];
+                starts[place + 1] = byFormEnds[place - first];
+            }
+            byFormEnds.clear();
         }
         first = end;
     }

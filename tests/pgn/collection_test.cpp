@@ -94,6 +94,21 @@ TEST(Collection, TournamentListsMostGamesFirstThenByName) {
     EXPECT_EQ(names, (std::vector<std::string>{"Carl 3", "Anna 2", "Ben 2", "Dora 1"}));
 }
 
+TEST(Collection, NamesAlikeFarIntoThemAreOrderedByName) {
+    // The order is first decided on the names' first sixteen bytes, then on
+    // the next sixteen among those still tied, and so on.
+    const std::string alike = "Grandmaster Tournament Participant Number ";
+    std::string pgn;
+    for (const char* end : {"Zed", "Ann", "Ben", "An", "Anna"})
+        pgn += game(alike + end, "Opponent", "1-0");
+    std::vector<std::string> names;
+    for (const PlayerTally& player : readCollection(pgn).players)
+        names.push_back(player.name);
+    // The opponent, with five games, first.
+    EXPECT_EQ(names, (std::vector<std::string>{"Opponent", alike + "An", alike + "Ann",
+                                               alike + "Anna", alike + "Ben", alike + "Zed"}));
+}
+
 TEST(Collection, FilterIgnoresCaseAndBlanksBeyondAscii) {
     const Collection collection = readCollection(game("Müller, Jürgen", "Straße, Ida", "1-0") +
                                                  game("Ben Ek", "Müller, Jürgen", "0-1"));
