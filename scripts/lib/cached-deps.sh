@@ -27,9 +27,20 @@ enable_source_packages() {
         suite=${suite%%/*}
         entries+=("$uri $suite $component")
     done
+    local list=/etc/apt/sources.list.d/velmora-deb-src.sources
+    # The entries another build added stay: the Windows and the web builds
+    # want different archives (the security one for the compression
+    # libraries), and may run side by side (.ci/run builds the web's libraries
+    # in the background), so neither takes away what the other is fetching
+    # from.
+    if [[ -f "$list" ]]; then
+        while read -r uri suite component; do
+            entries+=("$uri $suite $component")
+        done < <(awk '/^URIs:/ {uri = $2} /^Suites:/ {suite = $2}
+                      /^Components:/ {print uri, suite, $2}' "$list")
+    fi
     local wanted
     wanted=$(printf '%s\n' "${entries[@]}" | sort -u)
-    local list=/etc/apt/sources.list.d/velmora-deb-src.sources
     local content=""
     while read -r uri suite component; do
         content+="Types: deb-src
