@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "pgn/name_key.h"
+#include "pgn/unicode_text.h"
+
 namespace velmora::pgn {
 namespace {
 
@@ -47,24 +50,6 @@ bool isStandardRules(std::string_view variant) {
            name == "fischerandom" || name == "fischerrandom" || name == "fischerrandomchess";
 }
 
-// Lower-case ASCII with blanks trimmed and collapsed: "Game  Abandoned " and
-// "game abandoned" are one phrase.
-std::string phraseOf(std::string_view text) {
-    std::string out;
-    bool blankPending = false;
-    for (const char c : trimmed(text)) {
-        if (c == ' ' || c == '\t') {
-            blankPending = true;
-            continue;
-        }
-        if (blankPending)
-            out.push_back(' ');
-        blankPending = false;
-        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    }
-    return out;
-}
-
 // The standard's "abandoned" and "unterminated" as the whole value, and the
 // phrases servers write for an abandoned game ("Game abandoned", "Ben won -
 // game abandoned"). Every other text is played out, whatever words its names
@@ -72,7 +57,9 @@ std::string phraseOf(std::string_view text) {
 // ("time forfeit").
 bool wasPlayedOut(std::string_view termination) {
     constexpr std::string_view abandonedSuffix = "- game abandoned";
-    const std::string phrase = phraseOf(termination);
+    // Compared as names are, blanks collapsed and case folded: "Game
+    // Abandoned " is "game abandoned".
+    const std::string phrase = comparisonKey(asUtf8(termination));
     if (phrase == "abandoned" || phrase == "unterminated" || phrase == "game abandoned")
         return false;
     return !phrase.ends_with(abandonedSuffix);
