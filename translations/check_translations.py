@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Checks the window's catalogs, as lrelease does not: every message of every
-language is finished, keeps the placeholders of its source text (%1, %n, %L1,
+"""Checks every set of catalogs (the window's, the page's, ...), as lrelease
+does not: every message of every language is finished, keeps the placeholders of its source text (%1, %n, %L1,
 ...), and has as many plural forms as Qt's rules give the language; Arabic and
-Persian set the right-to-left direction and every other language left to
-right; and lupdate, run over the sources, finds no text that the catalogs lack
+Persian set the window's right-to-left direction and every other language
+left to right; and lupdate, run over the sources, finds no text that the catalogs lack
 or have in another form (so a text added without translation fails).
 
     check_translations.py LUPDATE SOURCE_FOLDER
@@ -38,6 +38,13 @@ def messages(path):
     return found
 
 
+def catalog_sets(folder):
+    """The prefixes of the sets of catalogs, each one file a language: the
+    window's "velmora", and those in subfolders, "page/velmora_page" say."""
+    return sorted(str(path.relative_to(folder))[:-len("_en.ts")]
+                  for path in folder.rglob("*_en.ts"))
+
+
 def placeholders(text):
     return collections.Counter(PLACEHOLDER.findall(text or ""))
 
@@ -53,7 +60,7 @@ def plural_forms(lupdate, language, work):
     return len(message.find("translation").findall("numerusform"))
 
 
-def check_catalog(path, language, forms, problems):
+def check_catalog(path, language, forms, problems, sets_direction):
     def problem(key, text):
         problems.append(f"{path.name}: {key[0]} \"{key[1]}\": {text}")
 
@@ -79,7 +86,7 @@ def check_catalog(path, language, forms, problems):
             elif placeholders(text) != placeholders(key[1]):
                 problem(key, f"placeholders {sorted(placeholders(text).elements())} "
                              f"where the source has {sorted(placeholders(key[1]).elements())}")
-    if language == "en":
+    if language == "en" or not sets_direction:
         return found
     direction = found.get(("QGuiApplication", "QT_LAYOUT_DIRECTION", ""))
     wanted = "RTL" if language in RIGHT_TO_LEFT else "LTR"
@@ -100,15 +107,20 @@ def main():
         shutil.copytree(folder, updated)
         subprocess.run(["bash", str(folder / "update.sh"), str(updated)], check=True,
                        env={"LUPDATE": lupdate, "PATH": "/usr/bin:/bin"})
-        for language in ["en"] + languages(source):
-            name = f"velmora_{language}.ts"
-            forms = plural_forms(lupdate, language, work)
-            kept = check_catalog(folder / name, language, forms, problems)
-            fresh = check_catalog(updated / name, language, forms, [])
-            for key in fresh.keys() - kept.keys():
-                problems.append(f"{name}: {key[0]} \"{key[1]}\" is in the sources, not translated")
-            for key in kept.keys() - fresh.keys():
-                problems.append(f"{name}: {key[0]} \"{key[1]}\" is no longer in the sources")
+        for prefix in catalog_sets(folder):
+            for language in ["en"] + languages(source):
+                name = f"{prefix}_{language}.ts"
+                if not (folder / name).exists():
+                    problems.append(f"{name}: missing")
+                    continue
+                forms = plural_forms(lupdate, language, work)
+                kept = check_catalog(folder / name, language, forms, problems,
+                                     sets_direction=prefix == "velmora")
+                fresh = check_catalog(updated / name, language, forms, [], False)
+                for key in fresh.keys() - kept.keys():
+                    problems.append(f"{name}: {key[0]} \"{key[1]}\" is in the sources, not translated")
+                for key in kept.keys() - fresh.keys():
+                    problems.append(f"{name}: {key[0]} \"{key[1]}\" is no longer in the sources")
     for line in problems:
         print(line)
     if problems:
