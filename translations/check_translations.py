@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Checks every set of catalogs (the window's, the page's, ...), as lrelease
-does not: every message of every language is finished, keeps the placeholders of its source text (%1, %n, %L1,
-...), and has as many plural forms as Qt's rules give the language; Arabic and
-Persian set the window's right-to-left direction and every other language
-left to right; and lupdate, run over the sources, finds no text that the catalogs lack
-or have in another form (so a text added without translation fails).
+"""Checks every set of catalogs (the window's, the page's, ...), as lrelease does
+not: every message of every language is finished, keeps the placeholders of
+its source text (%1, %n, %L1, ...), and has as many plural forms as Qt's rules
+give the language; Arabic and Persian set the window's right-to-left direction
+and every other language left to right; and lupdate, run over the sources,
+finds no text that the catalogs lack or have in another form (so a text added
+without translation fails).
 
     check_translations.py LUPDATE SOURCE_FOLDER
 """
