@@ -4,6 +4,7 @@
 
 #include "translations.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -38,9 +39,45 @@ void showInMessageBox(const QString& text, bool badUsage) {
 }
 #endif
 
-bool asksForHelpOrVersion(const CommandLine& commandLine) {
-    return commandLine.request() == CommandLine::Request::Help ||
-           commandLine.request() == CommandLine::Request::Version;
+// Whether an argument may be one of the options that Qt's application
+// objects take out of the command line: all of them are words after one dash
+// (-platform, -style, -display), which Qt also takes after two. The program's
+// own short options are single letters, and its long ones are none of these.
+bool mayBeQtsOption(const QString& argument) {
+    static const QStringList qtsWords = {
+        // The application objects' own.
+        QStringLiteral("platformpluginpath"), QStringLiteral("platform"),
+        QStringLiteral("platformtheme"), QStringLiteral("qwindowgeometry"),
+        QStringLiteral("geometry"), QStringLiteral("qwindowtitle"), QStringLiteral("title"),
+        QStringLiteral("qwindowicon"), QStringLiteral("icon"), QStringLiteral("plugin"),
+        QStringLiteral("reverse"), QStringLiteral("session"), QStringLiteral("testability"),
+        QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("widgetcount"),
+        QStringLiteral("qdevel"), QStringLiteral("qdebug"), QStringLiteral("qmljsdebugger"),
+        // The X11 platform's.
+        QStringLiteral("display"), QStringLiteral("name"), QStringLiteral("nograb"),
+        QStringLiteral("dograb"), QStringLiteral("visual")};
+    if (argument.startsWith(QLatin1String("--"))) {
+        const QString word = argument.mid(2);
+        return qtsWords.contains(word) || word.startsWith(QLatin1String("qmljsdebugger="));
+    }
+    return argument.startsWith(u'-') && argument.size() > 2;
+}
+
+// Whether the command line can be answered before the window's application
+// object exists: the help and the version always; a bad one only where it
+// gives nothing that application object might take out as Qt's, since what
+// is bad is then known only after it has (and it needs a display to exist).
+bool answeredWithoutDisplay(const CommandLine& commandLine, const QStringList& arguments) {
+    switch (commandLine.request()) {
+    case CommandLine::Request::Help:
+    case CommandLine::Request::Version:
+        return true;
+    case CommandLine::Request::BadUsage:
+        return std::none_of(arguments.begin() + 1, arguments.end(), mayBeQtsOption);
+    case CommandLine::Request::Window:
+        break;
+    }
+    return false;
 }
 
 } // namespace
@@ -65,9 +102,9 @@ std::optional<int> answerWithoutDisplay(int& argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (!asksForHelpOrVersion(CommandLine(arguments)))
+    if (!answeredWithoutDisplay(CommandLine(arguments), arguments))
         return std::nullopt;
-    // The help names the program as QCoreApplication gives it.
+    // The answer names the program as QCoreApplication gives it.
     const QCoreApplication application(argc, argv);
     installTranslations();
     return answerCommandLine(CommandLine(QCoreApplication::arguments()));

@@ -15,11 +15,12 @@ namespace velmora {
 // taken into a pipe or a file (as by a script or a test).
 int answerCommandLine(const CommandLine& commandLine);
 
-// The help and the version need no display: asked for, they are answered
-// before the window's application object connects to one (over ssh, on a text
-// console, that would fail), and the status to end with is returned. Nothing
-// for any other command line, and for one that gives Qt's own options too
-// (-platform), which only the window's application object takes out.
+// The help, the version and a bad command line need no display: they are
+// answered before the window's application object connects to one (over ssh,
+// on a text console, that would fail), and the status to end with is
+// returned. Nothing for a command line that asks for the window, and for a bad
+// one that may give Qt's own options too (-platform), which only the window's
+// application object takes out.
 std::optional<int> answerWithoutDisplay(int& argc, char** argv);
 
 } // namespace velmora

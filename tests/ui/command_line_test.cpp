@@ -144,6 +144,13 @@ void CommandLineTest::programAnswersWithoutItsWindow_data() {
                                     << QString() << "Unknown option 'frobnicate'.";
     QTest::newRow("two files") << QStringList{"-platform", "offscreen", "a.pgn", "b.pgn"} << 2
                                << QString() << "Only one games file";
+    // Without Qt's options the bad usage needs no display either.
+    QTest::newRow("unknown option, no display")
+        << QStringList{"--frobnicate"} << 2 << QString() << "Unknown option 'frobnicate'.";
+    QTest::newRow("two files, no display")
+        << QStringList{"a.pgn", "b.pgn"} << 2 << QString() << "Only one games file";
+    QTest::newRow("--platform, then -h")
+        << QStringList{"--platform", "offscreen", "-h"} << 0 << "-v, --version" << QString();
 }
 
 void CommandLineTest::programAnswersWithoutItsWindow() {
