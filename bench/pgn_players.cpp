@@ -29,10 +29,16 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// Built for the page's module (pgn_players_in_module.sh), the peak is the
+// module's memory, which grows as the reader asks for more and never shrinks.
 double peakMebibytes() {
+#ifdef __EMSCRIPTEN__
+    return static_cast<double>(__builtin_wasm_memory_size(0)) * 65536 / 1048576;
+#else
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+#endif
 }
 
 // The memory the finished table needs: every listed player's tally with its
@@ -62,6 +68,7 @@ int main(int argc, char* argv[]) {
     std::vector<std::vector<double>> keystrokes(typed.size());
     std::vector<std::size_t> matches(typed.size());
     double table = 0;
+    double peak = 0;
     std::size_t players = 0;
     for (int run = 0; run < runs; ++run) {
         std::ifstream file(argv[1], std::ios::binary);
@@ -83,6 +90,10 @@ int main(int argc, char* argv[]) {
             matches[i] = velmora::pgn::playersMatching(collection, typed[i]).size();
             keystrokes[i].push_back(secondsSince(keystroke));
         }
+        // One reading's peak: in the page's module the later runs' would add
+        // what the first left scattered, which a module's memory keeps.
+        if (run == 0)
+            peak = peakMebibytes();
     }
 
     std::printf("%zu players listed; medians of %d runs\n", players, runs);
@@ -90,8 +101,7 @@ int main(int argc, char* argv[]) {
     std::printf("end of reading: %6.3f s\n", median(ending));
     std::printf("table:          %6.1f MiB (%.0f bytes a player)\n", table / 1048576,
                 table / static_cast<double>(players));
-    std::printf("peak memory:    %6.1f MiB (%.2f times the table)\n", peakMebibytes(),
-                peakMebibytes() * 1048576 / table);
+    std::printf("peak memory:    %6.1f MiB (%.2f times the table)\n", peak, peak * 1048576 / table);
     for (std::size_t i = 0; i < typed.size(); ++i)
         std::printf("filter \"%s\": %7.2f ms, %zu players\n", typed[i].c_str(),
                     median(keystrokes[i]) * 1000, matches[i]);

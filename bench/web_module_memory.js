@@ -1,0 +1,36 @@
+// The page's module reading a games file under node as the page does, through
+// games.js in chunks of 1 MiB: the time to the players listed, and the
+// module's memory then, which is its peak, since a module's memory never
+// shrinks (the chooser's filter bits are made by then).
+//   node bench/web_module_memory.js build-web/web/module/velmora_module.js FILE
+"use strict";
+
+const fs = require("node:fs");
+const path = require("node:path");
+const { createEngine } = require("../web/module/engine.js");
+const { openGames } = require("../web/module/games.js");
+
+async function main() {
+    const loader = path.resolve(process.argv[2]);
+    const wasmBinary = fs.readFileSync(loader.replace(/\.js$/, ".wasm"));
+    const engine = await createEngine({ wasmBinary }, require(loader));
+    const games = openGames(engine.module);
+    const file = fs.openSync(process.argv[3], "r");
+    const chunk = new Uint8Array(1 << 20);
+    const start = process.hrtime.bigint();
+    let size;
+    while ((size = fs.readSync(file, chunk, 0, chunk.length, null)) > 0) {
+        games.read(chunk.subarray(0, size));
+    }
+    const status = games.finish();
+    const players = games.players();
+    const seconds = Number(process.hrtime.bigint() - start) / 1e9;
+    const memory = engine.module.HEAPU8.length / 1048576;
+    console.log(`the page's module: status ${status}, ${players.names.length} players listed in ` +
+                `${seconds.toFixed(2)} s; its memory ${memory.toFixed(1)} MiB`);
+}
+
+main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});
