@@ -148,9 +148,27 @@ install_page_test_tools() {
     (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 }
 
+# What the window shows in every language for the table of cases that
+# tests/web/languages_agree.test.mjs gives the page, written afresh from the
+# table by the native build's program: scripts/test.sh builds it in build/
+# (VELMORA_NATIVE_BUILD names another native build folder). Without it there
+# is nothing to compare the page with, and the run fails rather than leave
+# the comparison out.
+window_lines=$build/window_lines.json
+write_window_lines() {
+    local program=${VELMORA_NATIVE_BUILD:-build}/tests/ui/window_lines_in_every_language
+    if [[ ! -x "$program" ]]; then
+        echo "$program is missing: the page is compared with what the window shows, which the" >&2
+        echo "native build writes (bash scripts/test.sh builds it in build/)." >&2
+        return 1
+    fi
+    env LC_ALL=C.UTF-8 LANGUAGE=en QT_QPA_PLATFORM=offscreen \
+        "$program" tests/languages/agreement_cases.json "$window_lines"
+}
+
 # The same tests in one engine: chromium, firefox or webkit (tests/web/browser.mjs).
 test_page() {
-    local run=(env VELMORA_BROWSER="$1" VELMORA_PAGE_BUILD="$page_build"
+    local run=(env VELMORA_BROWSER="$1" VELMORA_PAGE_BUILD="$page_build" VELMORA_WINDOW_LINES="$window_lines"
         node --test --test-concurrency=1 tests/web/*.test.mjs)
     if [[ "$1" == webkit ]]; then
         xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}"
@@ -192,6 +210,7 @@ if [[ -n "$downloads_dir" ]]; then
     timed_step "write the downloads" write_downloads
 else
     timed_step "install the page's test tools" install_page_test_tools
+    timed_step "write the window's lines in every language" write_window_lines
     timed_step "test the page in headless Chromium" test_page chromium
     timed_step "test the page in headless Firefox ESR" test_page firefox
     timed_step "test the page in WebKitGTK's MiniBrowser" test_page webkit
