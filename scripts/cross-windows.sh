@@ -60,6 +60,8 @@ host_packages=(
     qt6-base-dev qt6-base-dev-tools perl
     # the build machine's lrelease, which compiles the window's catalogs
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
+    # Qt's own catalogs, which the downloads carry
+    qt6-translations-l10n
     # the source packages' versions are those of the build machine's
     libmpfr-dev libgmp-dev "${compression_packages[@]}"
     # the zip, the installer, and their signatures
@@ -72,6 +74,11 @@ check_packages=(
     wine wine64 fonts-wine xvfb xauth x11-utils xdotool xclip imagemagick unzip
     # the sans-serif face the README's pictures show for "MS Sans Serif"
     fonts-liberation2
+    # faces for Arabic and Persian letters and for Chinese characters, which
+    # Wine's own fonts lack, found through fontconfig as on Windows in its own
+    fonts-dejavu-core fonts-wqy-microhei
+    # the German and Arabic user locales of the display language's tests
+    locales
 )
 if [[ -n "$dependencies_only" ]]; then
     host_packages+=(googletest)

@@ -55,6 +55,7 @@ gcc_exception() {
 }
 
 read -r qt_package qt_version <<<"$(source_of qt6-base-dev)"
+read -r qt_catalogs_package qt_catalogs_version <<<"$(source_of qt6-translations-l10n)"
 read -r gmp_package gmp_version <<<"$(source_of libgmp-dev)"
 read -r mpfr_package mpfr_version <<<"$(source_of libmpfr-dev)"
 runtime=gcc-mingw-w64-x86-64-posix-runtime
@@ -72,6 +73,7 @@ mkdir -p "$folder"
 cp /usr/share/common-licenses/GPL-3 "$folder/GPL-3.txt"
 cp /usr/share/common-licenses/LGPL-3 "$folder/LGPL-3.txt"
 cp /usr/share/doc/libqt6core6/copyright "$folder/Qt-copyright.txt"
+cp /usr/share/doc/qt6-translations-l10n/copyright "$folder/Qt-translations-copyright.txt"
 cp /usr/share/doc/libgmp10/copyright "$folder/GMP-copyright.txt"
 cp /usr/share/doc/libmpfr6/copyright "$folder/MPFR-copyright.txt"
 cp /usr/share/doc/unicode-data/copyright "$folder/Unicode-copyright.txt"
@@ -116,6 +118,13 @@ Qt $(upstream_version "$qt_version") (qtbase)
            adds its permissions to GPL-3.txt)
   Source: Debian source package $qt_package $qt_version
   Copyright holders, and the licences of the code Qt includes: Qt-copyright.txt
+
+Qt's translations $(upstream_version "$qt_catalogs_version") (qttranslations), Qt's own texts
+  Files: translations\qtbase_*.qm
+  Licence: GNU General Public License, version 3 (GPL-3.txt), with The Qt
+           Company's GPL Exception 1.0
+  Source: Debian source package $qt_catalogs_package $qt_catalogs_version
+  Copyright holders: Qt-translations-copyright.txt
 
 GNU MPFR $(upstream_version "$mpfr_version")
   Files: linked into velmora.exe

@@ -3,7 +3,7 @@
 # with nothing on Wine's search path, in the Wine prefix and on the X display
 # that scripts/cross-windows.sh set up:
 #   - the program carries its icon, version information and manifest, and the
-#     zip the licences of what comes with it;
+#     zip the licences of what comes with it and Qt's catalog of every language;
 #   - the zip, unpacked into a folder of any name, runs from there: a typical
 #     press in its window with real key and mouse input, at 100 % and at 150 %
 #     display scaling, the results read back and a screenshot of each kept;
@@ -76,12 +76,24 @@ check_licences() {
         licences/Qt-copyright.txt licences/GMP-copyright.txt licences/MPFR-copyright.txt \
         licences/Unicode-copyright.txt licences/libarchive-copyright.txt \
         licences/zlib-copyright.txt licences/bzip2-copyright.txt licences/xz-copyright.txt \
-        licences/zstd-copyright.txt; do
+        licences/zstd-copyright.txt licences/Qt-translations-copyright.txt; do
         [[ -s "$folder/$file" ]] || { echo "no licence file $file in $folder" >&2; return 1; }
     done
-    for source in qt6-base libarchive zlib bzip2 xz-utils libzstd; do
+    for source in qt6-base qt6-translations libarchive zlib bzip2 xz-utils libzstd; do
         grep -q "Debian source package $source " "$folder/licences/README.txt" ||
             { echo "the licences' README names no source package $source" >&2; return 1; }
+    done
+}
+
+# Qt's catalog of every language the window speaks, where qt.conf tells Qt
+# they are (the tests under Wine load them so: system_language_windows_test).
+check_qt_catalogs() {
+    local folder=$1 language
+    grep -qx 'Translations = translations' "$folder/qt.conf" ||
+        { echo "$folder/qt.conf names no translations folder" >&2; return 1; }
+    for language in $(sed -n 's/^set(VELMORA_LANGUAGES \(.*\))$/\1/p' translations/languages.cmake); do
+        [[ -s "$folder/translations/qtbase_$language.qm" ]] ||
+            { echo "no Qt catalog for $language in $folder/translations" >&2; return 1; }
     done
 }
 
@@ -97,6 +109,7 @@ check_zip() {
     echo "unpacked: $(du -sh "$(dirname "$program")" | cut -f1)"
     check_resources "$program"
     check_licences "$(dirname "$program")"
+    check_qt_catalogs "$(dirname "$program")"
     # Wine has no "MS Sans Serif", the form's font, and would show a serif face
     # for it; for the README's pictures it shows a sans-serif one, as Windows
     # does. The tests before ran without it.
@@ -211,6 +224,7 @@ check_installer() {
     check_installed_entry
     check_open_with
     check_licences "$install_folder"
+    check_qt_catalogs "$install_folder"
     if [[ -n "${VELMORA_SIGNING_AUTHORITY:-}" ]]; then
         osslsigncode verify -CAfile "$VELMORA_SIGNING_AUTHORITY" -in "$install_folder/velmora.exe" \
             >/dev/null 2>&1 || { echo "the installed velmora.exe has no valid signature" >&2; return 1; }
