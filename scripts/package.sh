@@ -38,7 +38,8 @@ rm -f build-package/velmora_*.deb
 deb=$(echo "$PWD"/build-package/velmora_*.deb)
 echo "Built $deb"
 
-desktop-file-validate ui/velmora.desktop
+# The desktop entry and the metadata as packaged, with their translations.
+desktop-file-validate build-package/packaging/velmora.desktop
 # appstreamcli marks each passed check with a check mark, which needs UTF-8.
 with_utf8_locale appstreamcli validate --no-net build-package/packaging/velmora.metainfo.xml
 # Errors and warnings fail; the remaining informational tags are listed.

@@ -28,3 +28,6 @@ update_set() {
 
 # The window.
 update_set velmora ui
+# The desktop entry, the AppStream metadata and the MIME type: their texts,
+# read from those files, as lines that lupdate reads.
+update_set desktop_entry/velmora_desktop_entry "$(python3 translations/desktop_entry/desktop_texts.py .)"

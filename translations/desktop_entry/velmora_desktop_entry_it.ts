@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>AppStream</name>
+    <message>
+        <source>Velmora</source>
+        <comment>name</comment>
+        <extracomment>The program&apos;s name in software centres; keep it unless the language writes it in its own letters.</extracomment>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <comment>summary</comment>
+        <extracomment>One line under the name in software centres, without a full stop.</extracomment>
+        <translation>Stima il tuo punteggio Elo da una serie di partite</translation>
+    </message>
+    <message>
+        <source>Velmora tells a chess player their rating on the Elo scale. Type the games you played, won and drew and your opponents&apos; average rating, and press &quot;Calculate My Rating&quot;.</source>
+        <comment>p</comment>
+        <extracomment>A paragraph of the program&apos;s description in software centres.</extracomment>
+        <translation>Velmora dice a uno scacchista il suo punteggio sulla scala Elo. Inserisci quante partite hai giocato, vinto e pattato e il punteggio Elo medio dei tuoi avversari, poi premi «Calcola il mio Elo».</translation>
+    </message>
+    <message>
+        <source>It shows your score as a percentage, the band of ratings that score implies against opponents of that rating (or the band of rating differences when you do not know their rating), and a line or two of advice.</source>
+        <comment>p</comment>
+        <extracomment>A paragraph of the program&apos;s description in software centres.</extracomment>
+        <translation>Mostra la percentuale dei punti che hai ottenuto, la fascia di punteggi Elo che quel risultato indica contro avversari di quel punteggio (o la fascia di differenze Elo, se non conosci il loro punteggio) e uno o due consigli.</translation>
+    </message>
+    <message>
+        <source>It also reads your games from a PGN file, as online servers, tournaments and chess databases export them, and fills in the games, wins, draws and your opponents&apos; average rating for you. The file may be compressed as it was downloaded (gzip, bzip2, xz or Zstandard), or a zip archive of PGN files.</source>
+        <comment>p</comment>
+        <extracomment>A paragraph of the program&apos;s description in software centres.</extracomment>
+        <translation>Legge anche le tue partite da un file PGN, così come le esportano i server di gioco online, i tornei e i database scacchistici, e compila per te partite, vittorie, patte e il punteggio Elo medio dei tuoi avversari. Il file può essere compresso così come è stato scaricato (gzip, bzip2, xz o Zstandard) oppure essere un archivio ZIP di file PGN.</translation>
+    </message>
+    <message>
+        <source>The window after a typical press of &quot;Calculate My Rating&quot;</source>
+        <comment>caption</comment>
+        <extracomment>The caption of the screenshot in software centres.</extracomment>
+        <translation>La finestra dopo un tipico clic su «Calcola il mio Elo»</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Velmora</source>
+        <comment>Name</comment>
+        <extracomment>The program&apos;s name in the desktop&apos;s menu; keep it as it is unless the language writes it in its own letters.</extracomment>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Chess Rating Estimator</source>
+        <comment>GenericName</comment>
+        <extracomment>What the program is, shown beside or below its name in menus.</extracomment>
+        <translation>Calcolatore Elo per gli scacchi</translation>
+    </message>
+    <message>
+        <source>Estimate your chess Elo rating from a series of games</source>
+        <comment>Comment</comment>
+        <extracomment>The menu&apos;s tooltip: what the program does, as one short sentence.</extracomment>
+        <translation>Stima il tuo punteggio Elo negli scacchi da una serie di partite</translation>
+    </message>
+    <message>
+        <source>chess;elo;rating;</source>
+        <comment>Keywords</comment>
+        <extracomment>Words a search of the desktop&apos;s menu finds the program by, each followed by a semicolon: the words a chess player of the language would type, not a word-for-word list.</extracomment>
+        <translation>scacchi;Elo;punteggio;partita;torneo;</translation>
+    </message>
+</context>
+<context>
+    <name>MimeType</name>
+    <message>
+        <source>compressed PGN chess games</source>
+        <comment>comment</comment>
+        <extracomment>The name a file manager gives a file of this type.</extracomment>
+        <translation>partite di scacchi PGN compresse</translation>
+    </message>
+</context>
+</TS>
