@@ -128,7 +128,15 @@ page_build=$build/page
 # the tests generate theirs with localedef (locales) into the user's cache.
 page_test_packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales)
 
+# The page's build makes its scripts smaller with terser from npm, pinned in
+# web/page/build/package-lock.json.
+install_page_build_tools() {
+    command -v npm >/dev/null || install_missing_packages npm
+    (cd web/page/build && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+}
+
 build_page() {
+    install_page_build_tools
     node web/page/build/build.mjs "$build/web/module" "$page_build"
     # The same inputs give the same files, byte for byte.
     node web/page/build/build.mjs "$build/web/module" "$build/page-again" >/dev/null

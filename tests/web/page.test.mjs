@@ -175,16 +175,18 @@ for (const formName of pageForms) {
             assert.deepEqual(problems, []);
         });
 
-        test("a German browser reads a decimal comma", async () => {
+        test("a German browser reads a decimal comma, and speaks German", async () => {
             const german = await launchBrowser({ locale: "de-DE" });
             let page;
             try {
                 ({ page } = await openPage(german, form.url));
                 assert.equal(await page.evaluate(() => navigator.language), "de-DE");
+                await page.evaluate(() => window.velmoraLanguages.ready);
                 await press(page, ["2,5", "1", "1", "1800"]);
-                assert.deepEqual((await resultLines(page))[0], "You've won 60% of your games.");
+                assert.deepEqual((await resultLines(page))[0], "Sie haben 60 % Ihrer Partien gewonnen.");
                 await press(page, ["2.5", "1", "1", "1800"]);
-                assert.deepEqual(await dialogState(page), { open: true, text: invalidValues, focus: "message-ok" });
+                assert.deepEqual(await dialogState(page),
+                                 { open: true, text: "Bitte geben Sie gültige Werte ein!", focus: "message-ok" });
             } finally {
                 await german.close();
             }

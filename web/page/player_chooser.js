@@ -42,7 +42,7 @@
     var drawn = {};
 
     function gamesText(played) {
-        return played === 1 ? "1 game" : played + " games";
+        return root.velmoraLanguages.gamesCount(played);
     }
 
     function optionId(place) {
@@ -82,6 +82,11 @@
         var name = document.createElement("span");
         name.className = "chooser-name";
         name.textContent = current.players.names[index];
+        // A name keeps its own order in a row of the other direction, as the
+        // window isolates it in a translation.
+        if (root.velmoraLanguages.shown() !== "en") {
+            name.dir = "auto";
+        }
         var count = document.createElement("span");
         count.className = "chooser-count";
         count.textContent = gamesText(current.players.played[index]);

@@ -1,6 +1,7 @@
 // Binds the page to the rating module: one press of "Calculate My Rating"
 // hands the four field texts and the decimal separator to the module, writes
-// back what it answers, and shows its message in a modal dialog.
+// back what it answers, and shows its message in a modal dialog, each in the
+// language shown (languages.js).
 // Written for any browser that has WebAssembly, so no newer syntax than that.
 (function () {
     "use strict";
@@ -16,22 +17,7 @@
     var messageText = document.getElementById("message-text");
     var unsupported = document.getElementById("unsupported");
 
-    // The decimal separator of the browser's language, as the desktop program
-    // takes the system's: one ASCII character, or "." for anything else.
-    function decimalSeparator() {
-        var separator = ".";
-        try {
-            var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-            for (var i = 0; i < parts.length; ++i) {
-                if (parts[i].type === "decimal") {
-                    separator = parts[i].value;
-                }
-            }
-        } catch (error) {
-            return ".";
-        }
-        return separator.length === 1 && separator.charCodeAt(0) < 0x80 ? separator : ".";
-    }
+    var languages = window.velmoraLanguages;
 
     // A field holds one line: text pasted or dropped into it keeps its first
     // line, where the browser's own handling would join the lines instead.
@@ -104,37 +90,82 @@
         document.documentElement.setAttribute("data-module", "ready");
     }, cannotRun);
 
+    // What the results area and the message dialog show, kept as the rating
+    // logic and the games reader wrote it (in English), so that a change of
+    // language shows it again in the new one.
+    var initialText = results.textContent;
+    var shownResults = function () {
+        return languages.translate("TForm1", initialText);
+    };
+    var shownMessage = null;
+
+    function showResults(lines) {
+        shownResults = lines;
+        var shown = lines();
+        results.textContent = typeof shown === "string" ? shown : shown.join("\n");
+    }
+
+    // message: the English text, or a function that gives it in the language shown.
     function showMessage(message) {
-        messageText.textContent = message;
+        shownMessage = typeof message === "function" ? message : function () {
+            return languages.resultLine(message);
+        };
+        messageText.textContent = shownMessage();
         if (typeof dialog.showModal === "function") {
             // A second file's message, while the first's is still shown, replaces its text.
             if (!dialog.open) {
                 dialog.showModal();
             }
         } else {
-            window.alert(message);
+            window.alert(messageText.textContent);
         }
     }
 
+    // answer: the fields, the results' English lines (or a function that
+    // gives them in the language shown) and the message, as engine.press
+    // answers.
     function show(answer) {
         fieldNames.forEach(function (name) {
             if (fields[name].value !== answer.fields[name]) {
                 fields[name].value = answer.fields[name];
             }
         });
-        results.textContent = answer.results.join("\n");
+        var lines = answer.results;
+        showResults(typeof lines === "function" ? lines : function () {
+            return lines.map(languages.resultLine);
+        });
         if (answer.message !== null) {
             showMessage(answer.message);
         }
     }
 
+    languages.onChange(function () {
+        showResults(shownResults);
+        if (shownMessage) {
+            messageText.textContent = shownMessage();
+        }
+    });
+    languages.ready.then(function () {
+        showResults(shownResults);
+    });
+
     button.addEventListener("click", function () {
+        // Read with the separator of the language shown, Persian and
+        // Arabic-Indic digits as 0-9, as the window reads its fields.
+        var separator = languages.decimalSeparator();
         var typed = {};
         fieldNames.forEach(function (name) {
-            typed[name] = fields[name].value;
+            typed[name] = languages.withAsciiDigits(fields[name].value, separator);
         });
         engine.then(function (loaded) {
-            show(loaded.press(typed, decimalSeparator()));
+            var answer = loaded.press(typed, separator);
+            // A field the logic left as it read it keeps its digits as typed.
+            fieldNames.forEach(function (name) {
+                if (answer.fields[name] === typed[name]) {
+                    answer.fields[name] = fields[name].value;
+                }
+            });
+            show(answer);
         });
     });
 

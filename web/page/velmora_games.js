@@ -12,6 +12,7 @@
     "use strict";
 
     var page = window.velmoraPage;
+    var languages = window.velmoraLanguages;
     var openButton = document.getElementById("open-games");
     var fileInput = document.getElementById("games-file");
     var progressDialog = document.getElementById("reading");
@@ -69,7 +70,14 @@
         }
     }
 
-    function apply(collection, index) {
+    // What the reader says about fileName, in the language shown then.
+    function readingMessage(message, fileName) {
+        page.showMessage(function () {
+            return languages.readingMessage(message, fileName);
+        });
+    }
+
+    function apply(collection, index, fileName) {
         if (index < 0) {
             collection.close();
             return;
@@ -79,7 +87,10 @@
             if (chosen === null) {
                 return;
             }
-            page.show({ fields: chosen.fields, results: chosen.summary, message: null });
+            var name = collection.players.names[index];
+            page.show({ fields: chosen.fields, message: null, results: function () {
+                return languages.readingSummary(chosen.summary, name, fileName);
+            } });
             focusAfter(document.getElementById("calculate"));
         });
     }
@@ -91,7 +102,7 @@
             var games = openGames(loaded.module);
             var message = games.message(games.unreadable, fileName);
             games.close();
-            page.showMessage(message);
+            readingMessage(message, fileName);
         });
     }
 
@@ -100,7 +111,7 @@
             return;
         }
         takeOver();
-        progressLabel.textContent = "Reading " + file.name;
+        progressLabel.textContent = languages.progressText(file.name);
         showProgress(0, file.size);
         var current = readGames(file, page.engine, function (read, total) {
             if (reading === current) {
@@ -123,12 +134,12 @@
             reading = null;
             closeProgress();
             if (collection.message !== undefined) {
-                page.showMessage(collection.message);
+                readingMessage(collection.message, file.name);
             } else if (collection.inEveryGame >= 0) {
-                apply(collection, collection.inEveryGame);
+                apply(collection, collection.inEveryGame, file.name);
             } else {
                 choosePlayer(collection).then(function (index) {
-                    apply(collection, index);
+                    apply(collection, index, file.name);
                 });
             }
         });

@@ -12,7 +12,9 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
+import { catalogJson, languagesOf, pageCatalogs } from "./catalogs.mjs";
 import { escapeHtml, licencesHtml } from "./licences.mjs";
+import { minified } from "./minify.mjs";
 import { withTransparentBackground } from "./transparent_png.mjs";
 
 const pageDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
@@ -58,11 +60,22 @@ const kings = new Map(kingSides.map((side) => [`king-${side}.png`,
 const icons = new Map(["velmora-32.png", "velmora-128.png", "velmora-256.png"].map((name) => [name, picture(name)]));
 icons.set("velmora.svg", read(`${repositoryRoot}/packaging/velmora.svg`));
 
+// Every script as it is downloaded: made smaller (minify.mjs).
+const script = (file) => minified(readText(file), path.basename(file));
+// The module's loader as emscripten made it, which is small already (and
+// whose names the module's imports are bound by).
 const loader = readText(`${moduleDir}/velmora_module.js`);
 const wasm = read(`${moduleDir}/velmora_module.wasm`);
-const engine = readText(`${repositoryRoot}/web/module/engine.js`);
-const gamesInterface = readText(`${repositoryRoot}/web/module/games.js`);
-const pageScript = readText(`${pageDir}/velmora.js`);
+const engine = await script(`${repositoryRoot}/web/module/engine.js`);
+const gamesInterface = await script(`${repositoryRoot}/web/module/games.js`);
+// The catalogs of every language, from the .ts files; English's (its plural
+// forms alone) goes into the page's language script itself.
+const catalogs = pageCatalogs(repositoryRoot, languagesOf(repositoryRoot));
+const translated = [...catalogs.keys()].filter((language) => language !== "en");
+const languagesScript = await minified(fill(readText(`${pageDir}/languages.js`),
+                                            [['/*@ENGLISH_CATALOG@*/{ direction: "ltr", texts: {} }',
+                                              catalogJson(catalogs.get("en"))]], "languages.js"), "languages.js");
+const pageScript = await script(`${pageDir}/velmora.js`);
 // The games reader's scripts in the page, in the order the page runs them;
 // the worker's script runs only in the site. The reading's own scripts are
 // the worker's in the site, and the page's only where no worker reads (loaded
@@ -70,9 +83,10 @@ const pageScript = readText(`${pageDir}/velmora.js`);
 // them all.
 const gamesScriptNames = ["games_reading.js", "player_chooser.js", "velmora_games.js"];
 const readingScriptNames = ["games_source.js", "games_file.js"];
-const gamesScripts = gamesScriptNames.map((name) => [name, readText(`${pageDir}/${name}`)]);
-const readingScripts = readingScriptNames.map((name) => [name, readText(`${pageDir}/${name}`)]);
-const gamesWorker = readText(`${pageDir}/games_worker.js`);
+const gamesScripts = await Promise.all(gamesScriptNames.map(async (name) => [name, await script(`${pageDir}/${name}`)]));
+const readingScripts = await Promise.all(readingScriptNames.map(async (name) => [name,
+                                                                                await script(`${pageDir}/${name}`)]));
+const gamesWorker = await script(`${pageDir}/games_worker.js`);
 const style = readText(`${pageDir}/velmora.css`);
 const licences = licencesHtml(repositoryRoot, version);
 
@@ -102,7 +116,12 @@ siteFiles.set("licences.html", fill(readText(`${pageDir}/licences.html`),
                                     [["@CONTENT_SECURITY_POLICY@", licencesPolicy], ["@LICENCES@", licences]],
                                     "licences.html"));
 siteFiles.set("velmora.css", style);
+siteFiles.set("languages.js", languagesScript);
 siteFiles.set("velmora.js", pageScript);
+// A catalog a language, fetched for the language shown only; the service
+// worker keeps them all.
+for (const language of translated)
+    siteFiles.set(`languages/velmora_${language}.json`, catalogJson(catalogs.get(language)));
 siteFiles.set("engine.js", engine);
 siteFiles.set("games.js", gamesInterface);
 for (const [name, code] of [...readingScripts, ...gamesScripts]) siteFiles.set(name, code);
@@ -118,10 +137,10 @@ const cachedNames = [...siteFiles.keys()].sort();
 const contents = createHash("sha256");
 for (const name of cachedNames) contents.update(name).update("\0").update(sha256(siteFiles.get(name), "hex"));
 const cacheName = `velmora-${version}-${contents.digest("hex").slice(0, 16)}`;
-siteFiles.set("service-worker.js", fill(readText(`${pageDir}/service-worker.js`),
-                                        [["@CACHE_NAME@", cacheName],
-                                         ["@SITE_FILES@", JSON.stringify(cachedNames)]],
-                                        "service-worker.js"));
+siteFiles.set("service-worker.js", await minified(fill(readText(`${pageDir}/service-worker.js`),
+                                                      [["@CACHE_NAME@", cacheName],
+                                                       ["@SITE_FILES@", JSON.stringify(cachedNames)]],
+                                                      "service-worker.js"), "service-worker.js"));
 
 // ---- The single file ----
 const dataUri = (name, bytes) =>
@@ -137,8 +156,13 @@ const inlineScript = (code, name) => {
 const joined = (codes) => codes.map((code) => code.replace(/\n*$/, "\n")).join("");
 const scripts = [inlineScript(loader, "velmora_module.js"),
                  inlineScript(joined([engine, gamesInterface]), "engine.js and games.js"),
-                 inlineScript(joined([pageScript, ...[...readingScripts, ...gamesScripts].map(([, code]) => code)]),
-                              "velmora.js and the games scripts")];
+                 inlineScript(joined([languagesScript, pageScript,
+                                      ...[...readingScripts, ...gamesScripts].map(([, code]) => code)]),
+                              "languages.js, velmora.js and the games scripts")];
+// Every language's catalog, read by languages.js (data, which the browser
+// does not run).
+const allCatalogs = `{${translated.map((language) =>
+    `${JSON.stringify(language)}:${catalogJson(catalogs.get(language))}`).join(",\n")}}`;
 const scriptHashes = scripts.map((code) => `'sha256-${sha256(code, "base64")}'`);
 const singlePolicy = policy(["default-src 'none'", `script-src ${scriptHashes.join(" ")} 'wasm-unsafe-eval'`,
                              `style-src 'sha256-${sha256(style, "base64")}'`, "img-src data:",
@@ -154,14 +178,16 @@ const single = fill(indexTemplate, [
     ['<link rel="preload" href="velmora_module.wasm" as="fetch">\n', ""],
     ['<link rel="stylesheet" href="velmora.css">', `<style>${style}</style>`],
     ['<script src="velmora_module.js" defer></script>\n<script src="engine.js" defer></script>\n' +
-     '<script src="velmora.js" defer></script>\n<script src="games.js" defer></script>\n' +
+     '<script src="languages.js" defer></script>\n<script src="velmora.js" defer></script>\n<script src="games.js" defer></script>\n' +
      gamesScriptNames.map((name) => `<script src="${name}" defer></script>\n`).join(""), ""],
     ['<img src="velmora-32.png"', `<img src="${embedded("velmora-32.png")}"`],
     [kingMarkup, kingImage(embedded)],
-    ['<a href="licences.html">Licences</a>', '<a href="#licences">Licences</a>'],
+    ['<a id="licences-link" href="licences.html">', '<a id="licences-link" href="#licences">'],
     ["</body>", `<section id="licences" class="licences">
 <p><a href="#">Velmora</a></p>
 ${licences}</section>
+<script type="application/json" id="velmora-catalogs">
+${allCatalogs}</script>
 <script type="application/octet-stream" id="velmora-wasm">
 ${wasmBase64}</script>
 ${scripts.map((code) => `<script>${code}</script>`).join("\n")}
@@ -169,7 +195,7 @@ ${scripts.map((code) => `<script>${code}</script>`).join("\n")}
 ], "velmora.html");
 
 rmSync(outDir, { recursive: true, force: true });
-mkdirSync(`${outDir}/site`, { recursive: true });
+mkdirSync(`${outDir}/site/languages`, { recursive: true });
 for (const [name, data] of siteFiles) writeFileSync(`${outDir}/site/${name}`, data);
 writeFileSync(`${outDir}/velmora.html`, single);
 console.log(`Built ${outDir}/velmora.html and ${outDir}/site/ (${siteFiles.size} files, cache ${cacheName})`);

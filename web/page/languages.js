@@ -1,0 +1,531 @@
+// The page in the user's language: the first of the browser's languages
+// (navigator.languages, in order) that the page speaks, English otherwise,
+// or the one the address names (#lang=de), which the language control beside
+// "Licences" writes there, so a bookmark keeps it; the page stores nothing.
+// The texts it shares with the desktop window are the window's own
+// translations, and the page's own texts are a set of their own
+// (translations/page): the build turns both into one catalog a language,
+// which the site fetches for the language shown only (English needs none)
+// and the single file carries for every language. The rating logic and the
+// games reader write English, as they do for the window; their lines are
+// translated where they are shown, as the window does (ui/result_lines.cpp,
+// ui/reading_texts_shown.cpp): names, file names and numbers in them
+// isolated for the bidirectional algorithm.
+//
+// For the page's other scripts, and for whoever drives the page (tests):
+//   velmoraLanguages.show(language) -> Promise   the page in that language
+//       ("de", "pt_BR", "en"; anything else is English), as the control
+//       and the address do; resolves once every text on the page is shown
+//       in it. The address's #lang= follows.
+//   velmoraLanguages.shown() -> the language shown ("en", "de", ...)
+//   velmoraLanguages.ready -> Promise   the first language shown
+//   velmoraLanguages.translate(context, source[, count]) -> its text in the
+//       language shown (context and source as in the .ts catalogs)
+//   velmoraLanguages.resultLine(line) -> a line of the rating logic (or its
+//       message) as the window shows it
+//   velmoraLanguages.readingMessage(message, fileName) -> the games reader's
+//       message about fileName, as the window shows it
+//   velmoraLanguages.readingSummary(lines, name, fileName) -> the lines
+//       about what was read of the player name from fileName
+//   velmoraLanguages.gamesCount(played) -> the chooser's "%n games"
+//   velmoraLanguages.decimalSeparator() -> the one the fields are read with
+//   velmoraLanguages.withAsciiDigits(text, separator) -> text with Persian
+//       and Arabic-Indic digits as 0-9 and U+066B as separator
+//   velmoraLanguages.onChange(callback)   called after each change of language
+// Written for any browser that has WebAssembly, so no newer syntax than that.
+(function (root) {
+    "use strict";
+
+    // Marks the page's own texts for lupdate, which finds them here
+    // (translations/update.sh); each stands for its context and source.
+    function QT_TRANSLATE_NOOP(context, source) {
+        return [context, source];
+    }
+
+    var pageTexts = {
+        licences: QT_TRANSLATE_NOOP("Page", "Licences"),
+        language: QT_TRANSLATE_NOOP("Page", "Language"),
+        openGames: QT_TRANSLATE_NOOP("Page", "Open games (PGN)…"),
+        unsupported: QT_TRANSLATE_NOOP("Page", "This browser cannot run Velmora: it needs WebAssembly, " +
+                                               "which it does not have or does not allow here."),
+        results: QT_TRANSLATE_NOOP("Page", "Results"),
+        ok: QT_TRANSLATE_NOOP("Page", "OK"),
+        cancel: QT_TRANSLATE_NOOP("Page", "Cancel"),
+        outOfRoom: QT_TRANSLATE_NOOP("Page", "%1 holds more players than this browser gives the page room for."),
+        cannotUnpack: QT_TRANSLATE_NOOP("Page", "%1 is compressed, and this browser cannot unpack it: " +
+                                                "unpack it first."),
+        otherMethod: QT_TRANSLATE_NOOP("Page", "%1 is compressed in a way the page cannot unpack: " +
+                                               "unpack it first, or open it in Velmora on the desktop."),
+        leftToDesktop: QT_TRANSLATE_NOOP("Page", "%1 is compressed with %2, which the page cannot unpack: " +
+                                                 "unpack it first, or open it in Velmora on the desktop."),
+    };
+
+    // The window's texts the page shows too (translations/velmora_*.ts).
+    var reading = "velmora::ReadingTexts";
+    var windowTexts = {
+        games: ["TForm1", "Games Played:"],
+        won: ["TForm1", "Games Won:"],
+        draw: ["TForm1", "Draws:"],
+        opponent: ["TForm1", "Opponents Rating:"],
+        calculate: ["TForm1", "Calculate My Rating"],
+        title: ["TForm1", "Velmora"],
+        chooser: ["velmora::PlayerChooser", "Choose a Player"],
+        whose: ["velmora::PlayerChooser", "&Whose games? Type to narrow the list:"],
+        gamesCount: ["velmora::PlayerListModel", "%n games"],
+        progress: ["velmora::ReadingProgress", "Reading %1\n%2 of %3"],
+        summary: [reading, "%n games of %1 read from %2."],
+        unfinished: [reading, "%n unfinished"],
+        notPlayedOut: [reading, "%n not played out"],
+        otherVariants: [reading, "%n of other variants"],
+        leftOut: [reading, "%n left out: %1."],
+        between: [reading, ", "],
+        direction: ["QGuiApplication", "QT_LAYOUT_DIRECTION"],
+    };
+
+    // The messages of the games reader and of the page's own reading, by
+    // what follows the file's name in English.
+    var readingMessages = [
+        [" is empty.", [reading, "%1 is empty."]],
+        [" holds no chess games in PGN.", [reading, "%1 holds no chess games in PGN."]],
+        [" holds no finished game.", [reading, "%1 holds no finished game."]],
+        [" holds more games than can be counted.", [reading, "%1 holds more games than can be counted."]],
+        [" cannot be read.", [reading, "%1 cannot be read."]],
+        [" holds no PGN file.", [reading, "%1 holds no PGN file."]],
+        [" is a damaged archive.", [reading, "%1 is a damaged archive."]],
+        [" holds more players than this browser gives the page room for.", pageTexts.outOfRoom],
+        [" is compressed, and this browser cannot unpack it: unpack it first.", pageTexts.cannotUnpack],
+        [" is compressed in a way the page cannot unpack: unpack it first, or open it in Velmora on the desktop.",
+         pageTexts.otherMethod],
+    ];
+    var leftToDesktop = /^ is compressed with (bzip2|xz|Zstandard), which the page cannot unpack: unpack it first, or open it in Velmora on the desktop\.$/;
+
+    // The rating logic's fixed texts, numbers as %1 and %2 (ui/result_lines.cpp).
+    var resultTemplates = [
+        "You need to play at least one game!",
+        "Please make sure about the values entered, I smell something fishy!",
+        "You've won %1% of your games.",
+        "Your rating is at least %1 elo.",
+        "Your rating is at most %1 elo.",
+        "Your rating is between %1 and %2 elo.",
+        "Your rating is about the same as your opponent's.",
+        "You are at least %1 elo stronger than your opponent.",
+        "You are at least %1 elo weaker than your opponent.",
+        "You are at between %1 and %2 elo stronger than your opponent.",
+        "You are at between %1 and %2 elo weaker than your opponent.",
+        "You and your opponent are evenly matched.",
+        "Not enough games for a meaningful comparison.",
+        "You need to play more games for a good elo estimate.",
+        "A few more games wouldn't hurt!",
+        "Are you sure about your opponents rating?",
+        "Could you be our new world champion?",
+        "You play at Grandmaster strength!",
+        "You play at International Master strength!",
+        "You are good!",
+        "You're a strong club player!",
+        "You can get far with more practise.",
+        "You could do with more practise.",
+        "You could do with a lot more practise.",
+        "The most important thing is to enjoy chess!",
+        "Maybe you should choose an opponent that's more evenly matched to yourself...",
+        "Why don't you play against stronger opposition?",
+        "Please enter valid values!",
+    ];
+
+    // Every language, each named in itself (languages.cmake's, in its order).
+    var languages = [
+        ["en", "English"], ["es", "Español"], ["ru", "Русский"], ["de", "Deutsch"], ["fr", "Français"],
+        ["pt_BR", "Português (Brasil)"], ["tr", "Türkçe"], ["it", "Italiano"], ["pl", "Polski"],
+        ["uk", "Українська"], ["zh_CN", "简体中文"], ["ar", "العربية"], ["fa", "فارسی"],
+    ];
+    var known = {};
+    languages.forEach(function (language) {
+        known[language[0]] = true;
+    });
+
+    // The plural forms of the catalogs are in the order of Qt's rules, which
+    // for these languages is that of Unicode's categories: Arabic's six are
+    // zero, one, two, few, many, other; Russian's, Ukrainian's and Polish's
+    // three one, few, many; the others' two one, other. A category a
+    // language's catalog has no form for ("many" for a million in French and
+    // Spanish, "other" for fractions in Russian) takes the last form, as Qt's
+    // rules do; a language of one form always takes it.
+    var pluralOrders = {
+        2: ["one", "other"],
+        3: ["one", "few", "many"],
+        6: ["zero", "one", "two", "few", "many", "other"],
+    };
+
+    var catalogs = {};
+    // English's catalog holds only its plural forms; the build puts it here.
+    catalogs.en = /*@ENGLISH_CATALOG@*/{ direction: "ltr", texts: {} };
+    var current = "en";
+    var listeners = [];
+
+    function bcp47(language) {
+        return language.replace("_", "-");
+    }
+
+    function pluralForm(language, forms, count) {
+        if (forms.length === 1) {
+            return forms[0];
+        }
+        var category = "other";
+        try {
+            category = new Intl.PluralRules(bcp47(language)).select(count);
+        } catch (error) {
+            category = count === 1 ? "one" : "other";
+        }
+        var place = (pluralOrders[forms.length] || []).indexOf(category);
+        return forms[place >= 0 ? place : forms.length - 1];
+    }
+
+    // The text of context and source in the language shown, with %n in the
+    // plural form count takes, and count in the digits 0-9 in its place.
+    function translate(context, source, count) {
+        var catalog = catalogs[current] || catalogs.en;
+        var text = catalog.texts[context + "\u0004" + source];
+        if (text === undefined) {
+            text = (catalogs.en.texts[context + "\u0004" + source]) || source;
+        }
+        if (typeof text !== "string") {
+            text = pluralForm(catalog === catalogs.en ? "en" : current, text, count);
+        }
+        if (count !== undefined) {
+            text = text.replace(/%n/g, String(count));
+        }
+        return text;
+    }
+
+    function text(pair, count) {
+        return translate(pair[0], pair[1], count);
+    }
+
+    // Sets %1, %2 ... into text, each once, in one pass (so a name holding
+    // "%2" stays as it is), as QString's arg does.
+    function withArguments(text, values) {
+        return text.replace(/%([1-9])/g, function (marker, digit) {
+            var value = values[Number(digit) - 1];
+            return value === undefined ? marker : value;
+        });
+    }
+
+    function rightToLeft() {
+        return current !== "en" && catalogs[current] && catalogs[current].direction === "rtl";
+    }
+
+    // A name, a file name or a number inside a translated line, isolated
+    // (FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE); English lines are
+    // left as they are.
+    function isolated(text) {
+        return current === "en" ? text : "\u2068" + text + "\u2069";
+    }
+
+    // A line of the rating logic matched against its fixed texts, its numbers
+    // taken out and set into the translation; a line that matches none is
+    // shown as it is.
+    function matchResult(pattern, line) {
+        var numbers = [];
+        var at = 0;
+        for (var i = 0; i < pattern.length; ++i) {
+            if (pattern.charAt(i) === "%" && (pattern.charAt(i + 1) === "1" || pattern.charAt(i + 1) === "2")) {
+                var number = /^-?[0-9]+/.exec(line.slice(at));
+                if (!number) {
+                    return null;
+                }
+                numbers[Number(pattern.charAt(i + 1)) - 1] = number[0];
+                at += number[0].length;
+                i += 1;
+            } else if (line.charAt(at) === pattern.charAt(i)) {
+                at += 1;
+            } else {
+                return null;
+            }
+        }
+        return at === line.length ? numbers : null;
+    }
+
+    function resultLine(line) {
+        for (var i = 0; i < resultTemplates.length; ++i) {
+            var numbers = matchResult(resultTemplates[i], line);
+            if (numbers) {
+                var shown = numbers.map(function (number) {
+                    return rightToLeft() ? isolated(number) : number;
+                });
+                return withArguments(translate("ResultLines", resultTemplates[i]), shown);
+            }
+        }
+        return line;
+    }
+
+    function readingMessage(message, fileName) {
+        if (current === "en" || message.slice(0, fileName.length) !== fileName) {
+            return message;
+        }
+        var rest = message.slice(fileName.length);
+        for (var i = 0; i < readingMessages.length; ++i) {
+            if (rest === readingMessages[i][0]) {
+                return withArguments(text(readingMessages[i][1]), [isolated(fileName)]);
+            }
+        }
+        var method = leftToDesktop.exec(rest);
+        if (method) {
+            return withArguments(text(pageTexts.leftToDesktop), [isolated(fileName), method[1]]);
+        }
+        return message;
+    }
+
+    // The reader's one or two lines in English (pgn/reading_texts.cpp), made
+    // again from their numbers in the language shown.
+    function readingSummary(lines, name, fileName) {
+        if (current === "en") {
+            return lines;
+        }
+        var played = /^([0-9]+) games? of /.exec(lines[0] || "");
+        if (!played) {
+            return lines;
+        }
+        var shown = [withArguments(text(windowTexts.summary, Number(played[1])),
+                                   [isolated(name), isolated(fileName)])];
+        var leftOut = /^([0-9]+) left out: (.*)\.$/.exec(lines[1] || "");
+        if (leftOut) {
+            var why = [];
+            var reasons = [[/([0-9]+) unfinished/, windowTexts.unfinished],
+                           [/([0-9]+) not played out/, windowTexts.notPlayedOut],
+                           [/([0-9]+) of (another variant|other variants)/, windowTexts.otherVariants]];
+            reasons.forEach(function (reason) {
+                var count = reason[0].exec(leftOut[2]);
+                if (count) {
+                    why.push(text(reason[1], Number(count[1])));
+                }
+            });
+            shown.push(withArguments(text(windowTexts.leftOut, Number(leftOut[1])),
+                                     [why.join(text(windowTexts.between))]));
+        }
+        return shown;
+    }
+
+    function gamesCount(played) {
+        return text(windowTexts.gamesCount, played);
+    }
+
+    // A caption's mnemonic (&W, or a translation's "(&W)") means nothing here.
+    function withoutMnemonic(caption) {
+        return caption.replace(/\s*\(&[^)]\)/, "").replace(/&(.)/g, "$1");
+    }
+
+    // The locale the numbers are read in, as the window takes it: the
+    // browser's own where it is of the language shown or the page speaks
+    // English (so a region keeps its separator), the language's otherwise.
+    function numbersLocale() {
+        var browser = navigator.language || "en";
+        if (current === "en" || browser.split("-")[0].toLowerCase() === current.split("_")[0]) {
+            return browser;
+        }
+        return bcp47(current);
+    }
+
+    // One ASCII character, or "." for anything else (Arabic's and Persian's
+    // own separator among them), as the window takes the locale's.
+    function decimalSeparator() {
+        var separator = ".";
+        try {
+            var parts = new Intl.NumberFormat(numbersLocale()).formatToParts(1.5);
+            for (var i = 0; i < parts.length; ++i) {
+                if (parts[i].type === "decimal") {
+                    separator = parts[i].value;
+                }
+            }
+        } catch (error) {
+            return ".";
+        }
+        return separator.length === 1 && separator.charCodeAt(0) < 0x80 ? separator : ".";
+    }
+
+    // Persian digits (U+06F0..U+06F9), Arabic-Indic ones (U+0660..U+0669) and
+    // the Arabic decimal separator (U+066B) read as the fields' ASCII ones
+    // (ui/native_digits.cpp); every other character stays.
+    function withAsciiDigits(text, separator) {
+        return String(text).replace(/[\u0660-\u0669\u06f0-\u06f9\u066b]/g, function (character) {
+            var code = character.charCodeAt(0);
+            if (code === 0x066b) {
+                return separator;
+            }
+            return String.fromCharCode(0x30 + (code >= 0x06f0 ? code - 0x06f0 : code - 0x0660));
+        });
+    }
+
+    // The page's language from the browser's, in their order: a language the
+    // page speaks by its whole tag, or else by its language alone; Chinese
+    // as Simplified Chinese, Portuguese as Brazilian.
+    function fromBrowser(tags) {
+        for (var i = 0; i < tags.length; ++i) {
+            var parts = String(tags[i]).split(/[-_]/);
+            var language = parts[0].toLowerCase();
+            var region = parts.length > 1 ? parts[parts.length - 1].toUpperCase() : "";
+            if (known[language + "_" + region]) {
+                return language + "_" + region;
+            }
+            if (known[language]) {
+                return language;
+            }
+            if (language === "zh") {
+                return "zh_CN";
+            }
+            if (language === "pt") {
+                return "pt_BR";
+            }
+        }
+        return "en";
+    }
+
+    function fromAddress() {
+        var named = /(?:^#|&)lang=([A-Za-z_-]+)/.exec(location.hash);
+        return named ? fromBrowser([named[1]]) : null;
+    }
+
+    // The single file carries every catalog; the site has one file a
+    // language beside the page.
+    function catalog(language) {
+        if (catalogs[language]) {
+            return Promise.resolve(catalogs[language]);
+        }
+        var embedded = document.getElementById("velmora-catalogs");
+        if (embedded) {
+            var all = JSON.parse(embedded.textContent);
+            Object.keys(all).forEach(function (name) {
+                catalogs[name] = all[name];
+            });
+            return Promise.resolve(catalogs[language]);
+        }
+        return fetch("languages/velmora_" + language + ".json").then(function (response) {
+            if (!response.ok) {
+                throw new Error(language + ": " + response.status);
+            }
+            return response.json();
+        }).then(function (loaded) {
+            catalogs[language] = loaded;
+            return loaded;
+        });
+    }
+
+    function byId(id) {
+        return document.getElementById(id);
+    }
+
+    function setText(element, value) {
+        if (element && element.textContent !== value) {
+            element.textContent = value;
+        }
+    }
+
+    // A button's text beside its picture.
+    function setButtonText(button, value) {
+        var node = button.lastChild;
+        if (node && node.nodeType === 3) {
+            node.nodeValue = value;
+        } else {
+            button.appendChild(document.createTextNode(value));
+        }
+    }
+
+    function showTexts() {
+        var html = document.documentElement;
+        html.lang = bcp47(current);
+        html.dir = rightToLeft() ? "rtl" : "ltr";
+        ["games", "won", "draw", "opponent"].forEach(function (field) {
+            setText(document.querySelector("label[for=" + field + "]"), text(windowTexts[field]));
+        });
+        setButtonText(byId("calculate"), text(windowTexts.calculate));
+        byId("results").setAttribute("aria-label", text(pageTexts.results));
+        setText(byId("unsupported"), text(pageTexts.unsupported));
+        setText(byId("open-games"), text(pageTexts.openGames));
+        setText(byId("licences-link"), text(pageTexts.licences));
+        byId("language").setAttribute("aria-label", text(pageTexts.language));
+        byId("language").value = current;
+        setText(byId("message-ok"), text(pageTexts.ok));
+        setText(byId("chooser-ok"), text(pageTexts.ok));
+        setText(byId("reading-cancel"), text(pageTexts.cancel));
+        setText(byId("chooser-cancel"), text(pageTexts.cancel));
+        setText(byId("chooser-caption"), text(windowTexts.chooser));
+        setText(document.querySelector("label[for=chooser-filter]"), withoutMnemonic(text(windowTexts.whose)));
+        var title = text(windowTexts.title);
+        ["caption-text", "message-caption", "reading-caption"].forEach(function (id) {
+            setText(byId(id), title);
+        });
+        document.title = title;
+    }
+
+    // The first line of the window's progress ("Reading %1"), for the file's name.
+    function progressText(fileName) {
+        return withArguments(text(windowTexts.progress).split("\n")[0], [isolated(fileName)]);
+    }
+
+    var shownSerial = 0;
+    function show(language) {
+        var wanted = known[language] ? language : "en";
+        shownSerial += 1;
+        var serial = shownSerial;
+        return catalog(wanted).then(function () {
+            return wanted;
+        }, function () {
+            // Without its catalog (offline before the worker kept it) the
+            // page stays in the language it speaks.
+            return current;
+        }).then(function (chosen) {
+            if (serial !== shownSerial) {
+                return;
+            }
+            current = chosen;
+            showTexts();
+            var hash = chosen === "en" && !fromAddress() ? "" : "#lang=" + chosen;
+            if (hash && location.hash !== hash && history.replaceState) {
+                history.replaceState(null, "", hash);
+            }
+            listeners.forEach(function (listener) {
+                listener(current);
+            });
+        });
+    }
+
+    var select = byId("language");
+    languages.forEach(function (language) {
+        var option = document.createElement("option");
+        option.value = language[0];
+        option.textContent = language[1];
+        option.lang = bcp47(language[0]);
+        option.dir = language[0] === "ar" || language[0] === "fa" ? "rtl" : "ltr";
+        select.appendChild(option);
+    });
+    select.value = current;
+    select.addEventListener("change", function () {
+        show(select.value);
+    });
+    window.addEventListener("hashchange", function () {
+        var named = fromAddress();
+        if (named && named !== current) {
+            show(named);
+        }
+    });
+
+    var first = fromAddress() || fromBrowser(navigator.languages && navigator.languages.length
+        ? navigator.languages : [navigator.language || "en"]);
+    root.velmoraLanguages = {
+        show: show,
+        shown: function () {
+            return current;
+        },
+        ready: first === "en" ? Promise.resolve(showTexts()) : show(first),
+        translate: translate,
+        resultLine: resultLine,
+        readingMessage: readingMessage,
+        readingSummary: readingSummary,
+        progressText: progressText,
+        gamesCount: gamesCount,
+        isolated: isolated,
+        decimalSeparator: decimalSeparator,
+        withAsciiDigits: withAsciiDigits,
+        onChange: function (listener) {
+            listeners.push(listener);
+        },
+    };
+})(typeof globalThis !== "undefined" ? globalThis : this);
