@@ -3,15 +3,20 @@
 # memory of Velmora, side by side with a minimal Qt Widgets window, both on the
 # same virtual X server, alternating the two.
 #   bash bench/startup.sh [RUNS]      (default 15; at least 11)
+# The program speaks the language the environment asks for, as it does on a
+# desktop: LANGUAGE=de LANG=de_DE.UTF-8 bash bench/startup.sh measures the
+# German window. VELMORA_BENCH_BUILD names another build folder with the
+# benchmarks than build-bench (the bench preset's).
 # Single runs scatter by tens of per cent on a busy machine; compare medians.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
+build=${VELMORA_BENCH_BUILD:-build-bench}
 
 if [[ -z "${VELMORA_STARTUP_ON_XVFB:-}" ]]; then
     bash scripts/install-deps.sh
-    cmake --preset bench >/dev/null
-    cmake --build --preset bench --target velmora minimal_window first_paint
+    [[ -n "${VELMORA_BENCH_BUILD:-}" ]] || cmake --preset bench >/dev/null
+    cmake --build "$build" --target velmora minimal_window first_paint
     VELMORA_STARTUP_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$runs"
 fi
 
@@ -21,7 +26,7 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 scratch=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR" "$scratch"' EXIT
 
-declare -A programs=([velmora]=build-bench/ui/velmora [minimal]=build-bench/bench/minimal_window)
+declare -A programs=([velmora]=$build/ui/velmora [minimal]=$build/bench/minimal_window)
 
 # One start: milliseconds to the first drawing, then the peak memory in KiB.
 # A start whose window first_paint could not watch in time (status 3) is
@@ -30,7 +35,7 @@ measure() {
     local name=$1 ms rss status attempt
     for attempt in 1 2 3; do
         status=0
-        ms=$(build-bench/bench/first_paint /usr/bin/time -v -o "$scratch/time" \
+        ms=$("$build"/bench/first_paint /usr/bin/time -v -o "$scratch/time" \
             "${programs[$name]}" 2>"$scratch/stderr") || status=$?
         ((status == 3)) || break
     done
@@ -44,6 +49,7 @@ median() {
     sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+load=$(cut -d' ' -f1-3 /proc/loadavg)
 # A first start of each, not counted, so that both find the files in the cache.
 measure velmora && measure minimal
 rm -f "$scratch"/*.ms "$scratch"/*.rss
@@ -60,6 +66,8 @@ vm=$(median "$scratch/velmora.ms")
 mm=$(median "$scratch/minimal.ms")
 vr=$(median "$scratch/velmora.rss")
 mr=$(median "$scratch/minimal.rss")
+echo "LANGUAGE=${LANGUAGE:-} LANG=${LANG:-} LC_ALL=${LC_ALL:-}"
+echo "load average before: $load; after: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%d runs each, medians     start-up (ms)   peak RSS (KiB)\n' "$runs"
 printf '  velmora                  %10.1f   %14d\n' "$vm" "$vr"
 printf '  minimal Qt window        %10.1f   %14d\n' "$mm" "$mr"
