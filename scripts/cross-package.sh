@@ -35,7 +35,7 @@ if [[ "${2:-}" == --downloads-only ]]; then
     dir=${3:?"--downloads-only needs the folder for the package"}
     timed_step "install the build machine's tools" install_missing_packages \
         cmake ninja-build pkgconf dpkg-dev file "g++-$triple" qemu-user qt6-base-dev qt6-base-dev-tools \
-        qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools unicode-data
+        qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools unicode-data python3
     timed_step "add the package lists of $arch" enable_foreign_architectures "$arch"
     timed_step "install the $arch libraries (multiarch)" install_missing_packages \
         qt6-base-dev:"$arch" libmpfr-dev:"$arch" libfontconfig-dev:"$arch" libarchive-dev:"$arch"
@@ -59,6 +59,8 @@ host_packages=(
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     # the games reader's case folding table is made from Unicode's data
     unicode-data
+    # the desktop entry and the metadata written with their translations
+    python3
     # the window in a virtual X server, under a window manager and under a Wayland
     # compositor; driven and read back as a user would
     xvfb xauth x11-utils xdotool xclip imagemagick fonts-liberation2 desktop-file-utils
