@@ -51,9 +51,9 @@ NOTES = {
 
 
 def flattened(text):
-    """A text of an XML element as readers show it: its runs of white space as
-    one space."""
-    return " ".join((text or "").split())
+    """A text of an XML element as readers show it: its runs of XML's white
+    space (blank, tab, line ends) as one space; a no-break space stays."""
+    return re.sub(r"[ \t\r\n]+", " ", text or "").strip(" ")
 
 
 def desktop_entry_texts(path):
