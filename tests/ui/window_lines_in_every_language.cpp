@@ -55,6 +55,28 @@ namespace {
 
 const char* const fieldNames[] = {"edtGames", "edtWon", "edtDraw", "edtOpponent"};
 
+// A caption as it reads without its access key, the page having none: the
+// "&" before the key's letter dropped, and the key in brackets that Chinese
+// captions add after the text ("(&W)") dropped whole, as Qt drops it where a
+// platform shows no access keys.
+QString withoutAccessKey(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'(' && i + 3 < caption.size() && caption[i + 1] == u'&' &&
+            caption[i + 2] != u'&' && caption[i + 3] == u')') {
+            while (!text.isEmpty() && text.back().isSpace())
+                text.chop(1);
+            i += 3;
+        } else if (caption[i] == u'&') {
+            if (++i < caption.size())
+                text += caption[i];
+        } else {
+            text += caption[i];
+        }
+    }
+    return text;
+}
+
 QJsonArray jsonStrings(const QStringList& strings) {
     return QJsonArray::fromStringList(strings);
 }
@@ -99,7 +121,7 @@ private:
             }
             QStringList buttons;
             for (const QAbstractButton* button : box->buttons())
-                buttons << button->text().remove(u'&');
+                buttons << withoutAccessKey(button->text());
             message = QJsonObject{{QStringLiteral("text"), box->text()},
                                   {QStringLiteral("buttons"), jsonStrings(buttons)}};
             QTest::keyClick(box, Qt::Key_Escape);
@@ -113,10 +135,11 @@ private:
         const auto* list = playerChooser->findChild<QListView*>();
         QStringList buttons;
         for (const QPushButton* button : playerChooser->findChildren<QPushButton*>())
-            buttons << button->text().remove(u'&');
+            buttons << withoutAccessKey(button->text());
         QJsonObject seen{
             {QStringLiteral("title"), playerChooser->windowTitle()},
-            {QStringLiteral("label"), playerChooser->findChild<QLabel*>()->text().remove(u'&')},
+            {QStringLiteral("label"),
+             withoutAccessKey(playerChooser->findChild<QLabel*>()->text())},
             {QStringLiteral("buttons"), jsonStrings(buttons)},
             {QStringLiteral("rows"), rows(*list)},
         };

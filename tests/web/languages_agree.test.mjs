@@ -22,7 +22,9 @@ const cases = JSON.parse(readFileSync(path.join(repository, "tests/languages/agr
 const windowLinesFile = path.resolve(process.env.VELMORA_WINDOW_LINES ?? "build-web/window_lines.json");
 
 // The window's lines, checked to be for this table: a file written from an
-// older table would compare the page against the wrong cases.
+// older table would compare the page against the wrong cases. Read when the
+// tests are made, as they are one a language; what is wrong with it fails
+// the run.
 function windowLines() {
     if (!existsSync(windowLinesFile)) {
         throw new Error(`${windowLinesFile} is missing: the window's lines are written by the native build's ` +
@@ -39,10 +41,6 @@ function windowLines() {
     }
     return written;
 }
-
-// The languages the page is compared in: the page's language switch
-// (#lang=xx in its address) is not there yet, so English alone.
-const pageLanguages = ["en"];
 
 // ---- What the page shows, in the window's JSON's form ----
 
@@ -126,24 +124,36 @@ async function open(page, { name, file, choose }, windowNarrowed) {
 
 const skip = engine.name !== "chromium" && "the page is compared with the window in Chromium alone";
 
+// The page in language, as the address names it (what the language control
+// writes there, and a bookmark keeps).
+async function openIn(browser, language) {
+    const opened = await openPage(browser, `${singleFileUrl}#lang=${language}`);
+    const shown = await opened.page.evaluate(() => window.velmoraLanguages.ready.then(() =>
+        window.velmoraLanguages.shown()));
+    assert.equal(shown, language, `the page asked for ${language} shows ${shown}`);
+    return opened;
+}
+
 describe("the page shows what the window shows", { skip }, () => {
     let written;
-    let browser;
-    before(async () => {
+    let unreadable;
+    try {
         written = windowLines();
-        browser = await launchBrowser();
-    });
+    } catch (error) {
+        unreadable = error;
+    }
+    if (unreadable) {
+        test("the window's lines", () => { throw unreadable; });
+        return;
+    }
+    let browser;
+    before(async () => { browser = await launchBrowser(); });
     after(() => browser?.close());
 
-    test("the window's lines are there for every language the page is compared in", () => {
-        for (const language of pageLanguages) assert.ok(written.languages.includes(language), language);
-    });
-
-    for (const language of pageLanguages) {
+    for (const language of written.languages) {
         test(`in ${language}`, async () => {
             const expected = written.shown[language];
-            const { page, problems } = await openPage(browser, language === "en" ? singleFileUrl
-                                                               : `${singleFileUrl}#lang=${language}`);
+            const { page, problems } = await openIn(browser, language);
             const differences = [];
             const compare = (what, pageShows, windowShows) => {
                 try {
