@@ -9,7 +9,8 @@
 // For a test file:
 //   const browser = await launchBrowser(options)   a browser with a fresh profile
 //       options: viewport {width, height}, deviceScaleFactor, isMobile, hasTouch,
-//                colorScheme "light"|"dark", locale "en-US"|"de-DE"
+//                colorScheme "light"|"dark", locale "en-US"|"de-DE"|"ja,uk-UA,de" (the
+//                browser's languages in order; WebKitGTK takes the first alone)
 //   await browser.close()
 //   const { page, problems } = await openPage(browser, url)
 //       a fresh page at url, once its module has loaded (or failed to);
@@ -29,6 +30,7 @@
 //   reason to skip a test (node:test's { skip }), or undefined where it can:
 //       "install prompt"   ask whether the site is installable as an app
 //       "init script"      run a script in a page before the page's own
+//       "browser languages"  give a page several languages in order
 //   browser.addInitScript(fn), browser.installabilityErrors(page): where the engine can.
 import { execFileSync, spawn } from "node:child_process";
 import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
@@ -49,13 +51,17 @@ const limits = {
     chromium: {},
     firefox: { "install prompt": "Firefox on the desktop has no install prompt for a site" },
     webkit: { "install prompt": "WebKitGTK has no install prompt for a site",
-              "init script": "WebKitGTK's WebDriver (classic, without BiDi) cannot run a script before the page's own" },
+              "init script": "WebKitGTK's WebDriver (classic, without BiDi) cannot run a script before the page's own",
+              "browser languages": "WebKitGTK gives a page one language, its locale's" },
 };
 if (!limits[engineName]) throw new Error(`VELMORA_BROWSER=${engineName}: chromium, firefox or webkit`);
 export const engine = { name: engineName, cannot: (what) => limits[engineName][what] };
 
 const defaults = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false,
                    colorScheme: "light", locale: "en-US" };
+
+// The first of the browser's languages, the one its numbers are written in.
+const firstLocale = (settings) => settings.locale.split(",")[0];
 
 // A browser with a profile of its own in a fresh folder, removed on close.
 export async function launchBrowser(options = {}) {
@@ -319,7 +325,7 @@ async function launchPuppeteer(settings) {
             userDataDir: profile,
             extraPrefsFirefox: {
                 "intl.accept_languages": settings.locale,
-                "intl.locale.requested": settings.locale,
+                "intl.locale.requested": firstLocale(settings),
                 // 0 dark, 1 light: what pages see as the system's scheme.
                 "layout.css.prefers-color-scheme.content-override": settings.colorScheme === "dark" ? 0 : 1,
                 // A phone's scrollbars float over the page rather than take its width.
@@ -331,7 +337,7 @@ async function launchPuppeteer(settings) {
             headless: true,
             userDataDir: profile,
             // Chromium's sandbox cannot start as root.
-            args: [...chromiumFlags, `--lang=${settings.locale}`,
+            args: [...chromiumFlags, `--lang=${firstLocale(settings)}`,
                    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
         });
     const initScripts = [];
@@ -350,7 +356,7 @@ async function launchPuppeteer(settings) {
                 const session = await tab.createCDPSession();
                 await session.send("Emulation.setUserAgentOverride", { userAgent: await browser.userAgent(),
                                                                        acceptLanguage: settings.locale });
-                await session.send("Emulation.setLocaleOverride", { locale: settings.locale });
+                await session.send("Emulation.setLocaleOverride", { locale: firstLocale(settings) });
             }
             for (const script of initScripts) await tab.evaluateOnNewDocument(script);
             current = new PuppeteerPage(tab);
@@ -467,7 +473,7 @@ async function launchWebKit(settings) {
     writeFileSync(path.join(profile, "gtk-3.0", "gtk.css"),
                   "* { min-width: 0; min-height: 0; margin: 0; padding: 0; border-width: 0; font-size: 1px; " +
                   "-gtk-icon-transform: scale(0.1); }\n");
-    const locale = localeFolder(settings.locale);
+    const locale = localeFolder(firstLocale(settings));
     const port = await freePort();
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
         stdio: "ignore",

@@ -4,7 +4,7 @@
 // cannot load saying so.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -76,7 +76,10 @@ describe("the site", () => {
         const cached = Object.values(contents);
         assert.equal(cached.length, 1);
         assert.match(Object.keys(contents)[0], /^velmora-0\.1-[0-9a-f]{16}$/);
-        assert.deepEqual(cached[0], readdirSync(folder).filter((name) => name !== "service-worker.js").sort());
+        // Every language's catalog among them, whichever the first visit showed.
+        const files = readdirSync(folder, { recursive: true })
+            .filter((name) => name !== "service-worker.js" && statSync(path.join(folder, name)).isFile());
+        assert.deepEqual(cached[0], files.sort());
 
         // Offline: nothing answers at the site's address any more.
         await server.close();
@@ -85,6 +88,8 @@ describe("the site", () => {
             assert.equal(await offline.page.getAttribute("html", "data-module"), "ready");
             await press(offline.page, typicalPress);
             assert.deepEqual(await resultLines(offline.page), typicalLines);
+            await offline.page.evaluate(() => window.velmoraLanguages.show("uk"));
+            assert.equal(await offline.page.textContent("label[for=games]"), "Зіграно партій:");
             await offline.page.click("a[href='licences.html']");
             await offline.page.waitForFunction(() => location.pathname.endsWith("/licences.html") &&
                                                       document.readyState === "complete");

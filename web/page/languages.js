@@ -460,8 +460,10 @@
         return withArguments(text(windowTexts.progress).split("\n")[0], [isolated(fileName)]);
     }
 
+    // inAddress: whether the choice is kept in the address (the control's
+    // and the address's own are; the browser's languages' is not).
     var shownSerial = 0;
-    function show(language) {
+    function show(language, inAddress) {
         var wanted = known[language] ? language : "en";
         shownSerial += 1;
         var serial = shownSerial;
@@ -477,8 +479,8 @@
             }
             current = chosen;
             showTexts();
-            var hash = chosen === "en" && !fromAddress() ? "" : "#lang=" + chosen;
-            if (hash && location.hash !== hash && history.replaceState) {
+            var hash = "#lang=" + chosen;
+            if (inAddress && location.hash !== hash && history.replaceState) {
                 history.replaceState(null, "", hash);
             }
             listeners.forEach(function (listener) {
@@ -498,23 +500,26 @@
     });
     select.value = current;
     select.addEventListener("change", function () {
-        show(select.value);
+        show(select.value, true);
     });
     window.addEventListener("hashchange", function () {
         var named = fromAddress();
         if (named && named !== current) {
-            show(named);
+            show(named, true);
         }
     });
 
-    var first = fromAddress() || fromBrowser(navigator.languages && navigator.languages.length
+    var named = fromAddress();
+    var first = named || fromBrowser(navigator.languages && navigator.languages.length
         ? navigator.languages : [navigator.language || "en"]);
     root.velmoraLanguages = {
-        show: show,
+        show: function (language) {
+            return show(language, true);
+        },
         shown: function () {
             return current;
         },
-        ready: first === "en" ? Promise.resolve(showTexts()) : show(first),
+        ready: first === "en" ? Promise.resolve(showTexts()) : show(first, Boolean(named)),
         translate: translate,
         resultLine: resultLine,
         readingMessage: readingMessage,
