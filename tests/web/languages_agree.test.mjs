@@ -122,6 +122,20 @@ async function open(page, { name, file, choose }, windowNarrowed) {
 
 // ---- The comparison ----
 
+// Cases compared one after the other, every difference kept, so that a
+// failure lists all of them.
+function comparison() {
+    const differences = [];
+    const compare = (what, pageShows, windowShows) => {
+        try {
+            assert.deepEqual(pageShows, windowShows);
+        } catch {
+            differences.push({ case: what, page: pageShows, window: windowShows });
+        }
+    };
+    return { differences, compare };
+}
+
 const skip = engine.name !== "chromium" && "the page is compared with the window in Chromium alone";
 
 // The page in language, as the address names it (what the language control
@@ -154,14 +168,7 @@ describe("the page shows what the window shows", { skip }, () => {
         test(`in ${language}`, async () => {
             const expected = written.shown[language];
             const { page, problems } = await openIn(browser, language);
-            const differences = [];
-            const compare = (what, pageShows, windowShows) => {
-                try {
-                    assert.deepEqual(pageShows, windowShows);
-                } catch {
-                    differences.push({ case: what, page: pageShows, window: windowShows });
-                }
-            };
+            const { differences, compare } = comparison();
             compare("the page as it starts", await startingState(page), expected.start);
             for (const [i, pressCase] of cases.presses.entries()) {
                 compare(`press: ${pressCase.name}`, await press(page, pressCase), expected.presses[i]);
@@ -176,4 +183,27 @@ describe("the page shows what the window shows", { skip }, () => {
             assert.deepEqual(problems, []);
         });
     }
+
+    // A page open in English and switched to each language, as the language
+    // control switches it, without a reload: its texts, a press's lines, the
+    // message box and the decimal separator are the language's at once.
+    test("switched on a page already open", async () => {
+        const { differences, compare } = comparison();
+        const pressed = ["typical", "a word for a count", "decimal comma"].map((name) =>
+            cases.presses.findIndex((press) => press.name === name));
+        for (const language of written.languages) {
+            const expected = written.shown[language];
+            const { page, problems } = await openPage(browser, singleFileUrl);
+            await page.evaluate((language) => window.velmoraLanguages.show(language), language);
+            compare(`${language}: the page as it starts`, await startingState(page), expected.start);
+            for (const i of pressed) {
+                compare(`${language}: press: ${cases.presses[i].name}`, await press(page, cases.presses[i]),
+                        expected.presses[i]);
+            }
+            await page.close();
+            assert.deepEqual(problems, [], language);
+        }
+        assert.deepEqual(differences, [], "the page switched differs from the window:\n" +
+                         JSON.stringify(differences, null, 1));
+    });
 });
