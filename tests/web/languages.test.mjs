@@ -40,11 +40,11 @@ describe("the language shown first", () => {
     const cases = [
         // the browser's languages in order, the page's language
         ["de-DE", "de"],
-        ["ja,uk-UA,de", "uk"],
+        ["ja-JP,uk-UA,de", "uk"],
         ["en-GB,de", "en"],
         ["pt-PT", "pt_BR"],
         ["zh,ru", "zh_CN"],
-        ["ja", "en"],
+        ["ja-JP", "en"],
     ];
     for (const [languages, expected] of cases) {
         const several = languages.includes(",");
@@ -248,4 +248,50 @@ describe("a phone's width in the longest languages and in Arabic", () => {
             assert.deepEqual(problems, []);
         });
     }
+});
+
+describe("a games file read in Russian", () => {
+    let browser;
+    before(async () => {
+        browser = await launchBrowser();
+    });
+    after(() => browser?.close());
+
+    const game = (white, black, result) =>
+        `[White "${white}"]\n[Black "${black}"]\n[Result "${result}"]\n[BlackElo "1500"]\n\n1. e4 e5 ${result}\n\n`;
+
+    // A file dropped on the page, as the browser hands it over.
+    async function drop(page, name, text) {
+        await page.evaluate(({ name, text }) => {
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([text], name));
+            const target = document.querySelector(".window");
+            for (const type of ["dragenter", "dragover", "drop"]) {
+                target.dispatchEvent(new DragEvent(type, { dataTransfer: transfer, bubbles: true, cancelable: true }));
+            }
+        }, { name, text });
+    }
+
+    test("says what was read in Russian's plural forms, the name and the file isolated, and its message", async () => {
+        const { page, problems } = await openPage(browser, `${singleFileUrl}#lang=ru`);
+        await shown(page);
+        const games = game("Kowalski, Ewa", "Lee, Min", "1-0") + game("Kowalski, Ewa", "Park, Jin", "0-1") +
+            game("Kowalski, Ewa", "Lee, Min", "*");
+        await drop(page, "mine.pgn", games);
+        await page.waitForFunction(() => document.getElementById("results").textContent.includes("mine.pgn"));
+        assert.deepEqual(await resultLines(page), [
+            "Прочитаны 2 партии игрока \u2068Kowalski, Ewa\u2069 из файла \u2068mine.pgn\u2069.",
+            "Не учтена 1: 1 незаконченная."]);
+        assert.deepEqual(await fieldValues(page), ["2", "1", "0", "1500"]);
+        // The lines follow a change of language, as the press's do.
+        await page.evaluate(() => window.velmoraLanguages.show("en"));
+        assert.deepEqual(await resultLines(page), ["2 games of Kowalski, Ewa read from mine.pgn.",
+                                                   "1 left out: 1 unfinished."]);
+        await page.evaluate(() => window.velmoraLanguages.show("ru"));
+        await drop(page, "пусто.pgn", "");
+        await page.waitForFunction(() => document.getElementById("message").open);
+        assert.equal(await page.textContent("#message-text"), "Файл \u2068пусто.pgn\u2069 пуст.");
+        await closeMessage(page);
+        assert.deepEqual(problems, []);
+    });
 });
