@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Your rating is between %1 and %2 elo.</source>
-        <translation>Votre classement Elo se situe entre %1 et %2.</translation>
+        <translation>Votre Elo se situe entre %1 et %2.</translation>
     </message>
     <message>
         <source>Your rating is about the same as your opponent&apos;s.</source>
