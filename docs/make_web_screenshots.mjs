@@ -1,7 +1,9 @@
 // The page's screenshots in docs/: after a typical press, at a phone's width
 // in the light and the dark scheme in each browser engine, and at a desktop's
 // width in Chromium; and the chooser of a player at a phone's width, opened on
-// a tournament's games, in each engine.
+// a tournament's games, in each engine; and in Chromium the page at a phone's
+// width in German, Russian, Arabic and Chinese after a typical press
+// (web-phone-LANGUAGE.png), with the Arabic chooser (web-phone-chooser-ar.png).
 //   VELMORA_BROWSER=ENGINE node docs/make_web_screenshots.mjs [PAGE_BUILD]
 // ENGINE: chromium (the default), firefox or webkit (under xvfb-run); see
 // tests/web/browser.mjs. PAGE_BUILD defaults to build-web/page. Chromium's are
@@ -67,5 +69,34 @@ for (const [size, options] of Object.entries(sizes)) {
         } finally {
             await browser.close();
         }
+    }
+}
+
+// The languages whose texts are longest, the right-to-left one and the one in
+// other letters, each as its users see it.
+if (engine.name === "chromium") {
+    const browser = await launchBrowser(sizes.phone);
+    try {
+        for (const language of ["de", "ru", "ar", "zh_CN"]) {
+            const { page } = await openPage(browser, `${singleFileUrl}#lang=${language}`);
+            await page.evaluate(() => window.velmoraLanguages.ready);
+            await page.waitForFunction(() => document.activeElement.id === "games");
+            await press(page, typicalPress);
+            await page.evaluate(() => document.activeElement.blur());
+            const file = path.join(docs, `web-phone-${language}.png`);
+            await page.screenshot(file);
+            console.log(file);
+            if (language === "ar") {
+                await page.chooseFile("#open-games", "#games-file",
+                                      { name: "club.pgn", type: "application/x-chess-pgn", contents: tournament() });
+                await page.waitForFunction(() => document.getElementById("chooser").open);
+                await page.keyboard.press("ArrowDown");
+                const chooserFile = path.join(docs, "web-phone-chooser-ar.png");
+                await page.screenshot(chooserFile);
+                console.log(chooserFile);
+            }
+        }
+    } finally {
+        await browser.close();
     }
 }
