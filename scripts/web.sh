@@ -167,7 +167,8 @@ write_window_lines() {
     local program=${VELMORA_NATIVE_BUILD:-build}/tests/ui/window_lines_in_every_language
     if [[ ! -x "$program" ]]; then
         echo "$program is missing: the page is compared with what the window shows, which the" >&2
-        echo "native build writes (bash scripts/test.sh builds it in build/)." >&2
+        echo "native build writes (bash scripts/test.sh builds it in build/; VELMORA_NATIVE_BUILD=FOLDER" >&2
+        echo "names another native build folder that has it built)." >&2
         return 1
     fi
     env LC_ALL=C.UTF-8 LANGUAGE=en QT_QPA_PLATFORM=offscreen \
