@@ -9,7 +9,7 @@
 // PAGE_BUILD defaults to build-web/page; NATIVE_EVALUATION_BENCH is the native
 // build's evaluation_bench, whose TypicalPress the page's press is set against.
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
@@ -30,13 +30,16 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 // worker then keeps for offline use: every file of the site, the licences too.
 // The games reader's page scripts load with the page; its worker, and the
 // scripts that read a file on the page itself (games_file.js, games_source.js),
-// only when a file is read.
-const firstVisit = ["index.html", "velmora.css", "velmora_module.js", "engine.js", "velmora.js",
+// only when a file is read. English, the page's source language, fetches no
+// catalog; another language adds its own (languages/velmora_LANGUAGE.json).
+const firstVisit = ["index.html", "velmora.css", "velmora_module.js", "engine.js", "languages.js", "velmora.js",
                     "games.js", "games_reading.js", "player_chooser.js", "velmora_games.js",
                     "velmora_module.wasm", "velmora-32.png", "king-30.png", "manifest.webmanifest",
                     "service-worker.js"];
 console.log(`In ${engine.name}.\n\nTransfer, gzipped -9:`);
-const sizes = Object.fromEntries(readdirSync(siteDir).map((name) => [name, gzipped(path.join(siteDir, name))]));
+const sizes = Object.fromEntries(readdirSync(siteDir, { recursive: true })
+    .filter((name) => statSync(path.join(siteDir, name)).isFile())
+    .map((name) => [name, gzipped(path.join(siteDir, name))]));
 for (const name of Object.keys(sizes).sort()) console.log(`  site/${name.padEnd(24)} ${kB(sizes[name]).padStart(7)} kB`);
 const visit = firstVisit.reduce((sum, name) => sum + sizes[name], 0);
 const everything = Object.values(sizes).reduce((sum, size) => sum + size, 0);

@@ -47,5 +47,9 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 مضغوط بصيغة %2 التي لا تستطيع الصفحة فك ضغطها: فُكّ ضغطه أولاً، أو افتحه في Velmora على الحاسوب.</translation>
     </message>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>قدّر تصنيفك في الشطرنج من سلسلة من المباريات</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,9 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 ist mit %2 komprimiert, das die Seite nicht entpacken kann: Entpacken Sie die Datei zuerst oder öffnen Sie sie in Velmora auf dem Desktop.</translation>
     </message>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>Schätzen Sie Ihre Elo-Zahl aus einer Reihe von Partien</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,9 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 está comprimido con %2, que la página no puede descomprimir: descomprímelo primero o ábrelo en Velmora para escritorio.</translation>
     </message>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>Calcula tu Elo a partir de una serie de partidas</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,9 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 با %2 فشرده شده است که صفحه نمی‌تواند آن را باز کند: ابتدا آن را از حالت فشرده خارج کنید یا آن را با Velmora روی رایانه باز کنید.</translation>
     </message>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>ریتینگ شطرنج خود را از روی مجموعه‌ای از بازی‌ها تخمین بزنید</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,9 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 est compressé avec %2, que la page ne peut pas décompresser : décompressez-le d&apos;abord, ou ouvrez-le dans Velmora sur l&apos;ordinateur.</translation>
     </message>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>Estimez votre classement Elo à partir d&apos;une série de parties</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,9 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 è compresso con %2, che la pagina non può decomprimere: decomprimilo prima o aprilo in Velmora sul computer.</translation>
     </message>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>Stima il tuo punteggio Elo da una serie di partite</translation>
+    </message>
 </context>
 </TS>

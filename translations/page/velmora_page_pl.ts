@@ -47,5 +47,9 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>Plik %1 jest skompresowany formatem %2, którego strona nie umie rozpakować: najpierw go rozpakuj albo otwórz w programie Velmora na komputerze.</translation>
     </message>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>Oszacuj swój ranking na podstawie serii partii</translation>
+    </message>
 </context>
 </TS>

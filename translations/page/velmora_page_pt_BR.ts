@@ -47,5 +47,9 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 está compactado com %2, que a página não consegue descompactar: descompacte-o primeiro ou abra-o no Velmora para computador.</translation>
     </message>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>Estime seu rating a partir de uma série de partidas</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,9 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 сжат с помощью %2, который страница не может распаковать: сначала распакуйте его или откройте в Velmora на компьютере.</translation>
     </message>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>Оцените свой рейтинг по серии партий</translation>
+    </message>
 </context>
 </TS>

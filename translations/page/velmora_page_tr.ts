@@ -47,5 +47,9 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1, sayfanın açamadığı %2 ile sıkıştırılmış: önce dosyayı sıkıştırmadan çıkarın ya da bilgisayardaki Velmora ile açın.</translation>
     </message>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>Bir dizi oyundan satranç reytinginizi tahmin edin</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,9 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 стиснуто за допомогою %2, який сторінка не може розпакувати: спершу розпакуйте його або відкрийте у Velmora на комп&apos;ютері.</translation>
     </message>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>Оцініть свій рейтинг за серією партій</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,9 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 使用 %2 压缩，本页面无法解压：请先解压，或在电脑上用 Velmora 打开。</translation>
     </message>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>根据一系列对局估算你的等级分</translation>
+    </message>
 </context>
 </TS>

@@ -58,6 +58,9 @@
                                                "unpack it first, or open it in Velmora on the desktop."),
         leftToDesktop: QT_TRANSLATE_NOOP("Page", "%1 is compressed with %2, which the page cannot unpack: " +
                                                  "unpack it first, or open it in Velmora on the desktop."),
+        // The site's manifest's description, which the build writes into
+        // each language's manifest (manifest_de.webmanifest, ...).
+        description: QT_TRANSLATE_NOOP("Page", "Estimate your chess rating from a series of games"),
     };
 
     // The window's texts the page shows too (translations/velmora_*.ts).
@@ -453,6 +456,13 @@
             setText(byId(id), title);
         });
         document.title = title;
+        // The site's manifest in the language shown, for a browser that
+        // installs the site; the single file has none.
+        var manifest = document.querySelector("link[rel=manifest]");
+        if (manifest) {
+            manifest.setAttribute("href", current === "en" ? "manifest.webmanifest"
+                : "languages/manifest_" + current + ".webmanifest");
+        }
     }
 
     // The first line of the window's progress ("Reading %1"), for the file's name.

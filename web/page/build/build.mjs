@@ -128,7 +128,25 @@ for (const [name, code] of [...readingScripts, ...gamesScripts]) siteFiles.set(n
 siteFiles.set("games_worker.js", gamesWorker);
 siteFiles.set("velmora_module.js", loader);
 siteFiles.set("velmora_module.wasm", wasm);
-siteFiles.set("manifest.webmanifest", readText(`${pageDir}/manifest.webmanifest`));
+const manifest = readText(`${pageDir}/manifest.webmanifest`);
+siteFiles.set("manifest.webmanifest", manifest);
+// The manifest of each language: its description translated, the language
+// and its direction named; the page links the one of the language shown.
+// Beside the catalogs, so its addresses are one folder up.
+const describedIn = (language) => {
+    const fields = JSON.parse(manifest);
+    const catalog = catalogs.get(language);
+    const description = catalog.texts[`Page\u0004${fields.description}`];
+    if (typeof description !== "string") throw new Error(`${language}: the manifest's description is not translated`);
+    const up = (address) => (address.startsWith("./") ? `.${address}` : `../${address}`);
+    return `${JSON.stringify({ lang: language.replace("_", "-"), dir: catalog.direction, ...fields, description,
+                               start_url: up(fields.start_url), scope: up(fields.scope),
+                               file_handlers: fields.file_handlers.map((handler) => ({ ...handler,
+                                                                                     action: up(handler.action) })),
+                               icons: fields.icons.map((icon) => ({ ...icon, src: up(icon.src) })) }, null, 2)}\n`;
+};
+for (const language of translated)
+    siteFiles.set(`languages/manifest_${language}.webmanifest`, describedIn(language));
 for (const [name, bytes] of [...kings, ...icons]) siteFiles.set(name, bytes);
 
 // The worker's cache is named after the version and every other file's
