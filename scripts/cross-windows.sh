@@ -64,8 +64,9 @@ host_packages=(
     qt6-translations-l10n
     # the source packages' versions are those of the build machine's
     libmpfr-dev libgmp-dev "${compression_packages[@]}"
-    # the zip, the installer, and their signatures
-    zip nsis osslsigncode openssl
+    # the zip, the installer (its texts made from the catalogs), and their
+    # signatures
+    zip nsis python3 osslsigncode openssl
 )
 check_packages=(
     # the tests' GoogleTest, built from its sources for Windows

@@ -33,3 +33,5 @@ update_set page/velmora_page web/page/languages.js
 # The desktop entry, the AppStream metadata and the MIME type: their texts,
 # read from those files, as lines that lupdate reads.
 update_set desktop_entry/velmora_desktop_entry "$(python3 translations/desktop_entry/desktop_texts.py .)"
+# The Windows installer's own texts, besides NSIS's language files.
+update_set installer/velmora_installer packaging/windows/installer_texts.h

@@ -16,7 +16,7 @@
 !macroend
 
 !macro VelmoraRegisterOpenWith
-  WriteRegStr SHCTX "Software\Classes\Velmora.pgn" "" "Chess games (PGN)"
+  WriteRegStr SHCTX "Software\Classes\Velmora.pgn" "" "$(VelmoraPgnFileType)"
   WriteRegStr SHCTX "Software\Classes\Velmora.pgn\DefaultIcon" "" "$INSTDIR\velmora.exe,0"
   WriteRegStr SHCTX "Software\Classes\Velmora.pgn\shell\open\command" "" '"$INSTDIR\velmora.exe" "%1"'
   WriteRegStr SHCTX "Software\Classes\.pgn\OpenWithProgids" "Velmora.pgn" ""

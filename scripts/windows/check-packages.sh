@@ -97,6 +97,71 @@ check_qt_catalogs() {
     done
 }
 
+# Wine's user locale follows LANG and LC_ALL, which need the build machine's
+# locale of that name: made into the build folder (LOCPATH), the system's left
+# as they are.
+locales=$build/locales
+in_locale() {
+    local locale=$1
+    shift
+    if [[ ! -f "$locales/$locale/LC_CTYPE" ]]; then
+        mkdir -p "$locales"
+        localedef --no-archive -i "${locale%.UTF-8}" -f UTF-8 "$locales/$locale"
+    fi
+    LOCPATH=$locales LC_ALL=$locale "$@"
+}
+
+# A window's picture, by its X window, as a PNG.
+picture_of() {
+    xwd -silent -id "$1" | convert xwd:- "png:$2"
+}
+
+# The zip's program in an Arabic user locale: its window after a typical press
+# typed with the keyboard, and the chooser of a games file whose players have
+# names in Arabic script, each kept as a picture for docs/
+# (windows-arabic.png, windows-arabic-chooser.png), where the letters are seen
+# joined (Qt shapes them with HarfBuzz).
+arabic_pictures() {
+    local program=$1 pid window
+    in_locale ar_EG.UTF-8 "$wine_program" "$program" >/dev/null 2>&1 &
+    pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
+    [[ -n "$window" ]] || { kill "$pid"; echo "the Arabic window did not appear" >&2; return 1; }
+    xdotool windowfocus --sync "$window"
+    # The first field has the focus; Tab goes on to the next.
+    xdotool type --delay 20 20
+    local value
+    for value in 12 4 1800; do
+        xdotool key Tab
+        xdotool type --delay 20 "$value"
+    done
+    # The button, mirrored: as far from the window's right edge as it is from
+    # the left in English, 120 pixels to its centre.
+    local width
+    width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    xdotool mousemove --window "$window" $((width - 120)) 253 click 1
+    sleep 2
+    picture_of "$window" "$build/windows-arabic.png"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+
+    local games=$build/arabic-names.pgn
+    printf '%s\n' '[White "عبد الله الحربي"]' '[Black "محمد سعيد"]' '[Result "1-0"]' \
+        '[WhiteElo "1850"]' '[BlackElo "1720"]' '' '1. e4 e5 1-0' '' \
+        '[White "محمد سعيد"]' '[Black "عبد الله الحربي"]' '[Result "1/2-1/2"]' \
+        '[WhiteElo "1720"]' '[BlackElo "1850"]' '' '1. d4 d5 1/2-1/2' >"$games"
+    in_locale ar_EG.UTF-8 "$wine_program" "$program" "$(windows_path "$(realpath "$games")")" >/dev/null 2>&1 &
+    pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^اختيار لاعب$' | head -n 1)
+    [[ -n "$window" ]] || { kill "$pid"; echo "the Arabic chooser did not appear" >&2; return 1; }
+    xdotool windowfocus --sync "$window"
+    sleep 1
+    picture_of "$window" "$build/windows-arabic-chooser.png"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "The Arabic window and chooser: $build/windows-arabic.png, $build/windows-arabic-chooser.png"
+}
+
 check_zip() {
     local folder=$build/unzipped/any\ folder
     rm -rf "$build/unzipped"
@@ -115,6 +180,7 @@ check_zip() {
     # does. The tests before ran without it.
     wine_registry 'HKCU\Software\Wine\Fonts\Replacements' "MS Sans Serif" REG_SZ "Liberation Sans"
     press_in "$program" 100
+    arabic_pictures "$program"
     press_in "$program" 150
     "$wine_program" reg delete 'HKCU\Software\Wine\Fonts\Replacements' /v "MS Sans Serif" /f \
         >/dev/null 2>&1
@@ -253,7 +319,39 @@ check_uninstaller() {
     echo "The uninstaller left nothing behind, on disk or in the registry."
 }
 
+# The installer and uninstaller speak the user's display language: installed
+# silently with a German user locale, Explorer's name of .pgn files and the
+# uninstaller's Start-menu entry are German; the uninstaller, run in English,
+# still finds that entry. A picture of the German installer's first page is
+# kept ($build/installer-german.png).
+check_installer_in_german() {
+    in_locale de_DE.UTF-8 "$wine_program" "$installer" /S
+    local value
+    value=$("$wine_program" reg query 'HKLM\Software\Classes\Velmora.pgn' /ve 2>/dev/null |
+        tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p')
+    [[ "$value" == "Schachpartien (PGN)" ]] ||
+        { echo "the German installer names .pgn files \"$value\"" >&2; return 1; }
+    [[ -f "$start_menu/Deinstallieren.lnk" && ! -e "$start_menu/Uninstall.lnk" ]] ||
+        { echo "the German installer's Start-menu entries: $(ls "$start_menu")" >&2; return 1; }
+    echo "In German the installer names .pgn files \"$value\" and its uninstaller \"Deinstallieren\"."
+}
+
+german_installer_picture() {
+    in_locale de_DE.UTF-8 "$wine_program" "$installer" >/dev/null 2>&1 &
+    local pid=$! window
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Velmora' | head -n 1)
+    [[ -n "$window" ]] || { kill "$pid"; echo "the German installer showed no window" >&2; return 1; }
+    sleep 1
+    picture_of "$window" "$build/installer-german.png"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "The German installer's first page: $build/installer-german.png"
+}
+
 trap print_step_times EXIT
 timed_step "the zip: a typical press at 100 % and 150 % from any folder" check_zip
 timed_step "the installer, silent" check_installer
 timed_step "the uninstaller, silent" check_uninstaller
+timed_step "the installer in German" check_installer_in_german
+timed_step "the uninstaller of a German installation, in English" check_uninstaller
+timed_step "the German installer's first page" german_installer_picture
