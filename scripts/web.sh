@@ -143,7 +143,7 @@ build_page() {
     diff -r "$page_build" "$build/page-again"
     rm -rf "$build/page-again"
     local file
-    for file in "$page_build/velmora.html" "$page_build"/site/*; do
+    for file in "$page_build/velmora.html" $(find "$page_build/site" -type f | LC_ALL=C sort); do
         printf '%-40s %8d bytes, %8d gzipped\n' "$file" "$(stat -c %s "$file")" \
             "$(gzip -9 -n -c "$file" | wc -c)"
     done
@@ -203,8 +203,9 @@ write_downloads() {
     install -m 644 "$page_build/velmora.html" "$downloads_dir/velmora.html"
     stage=$(mktemp -d)
     cp -r "$page_build/site" "$stage/$folder"
-    chmod 755 "$stage/$folder"
-    chmod 644 "$stage/$folder"/*
+    # The catalogs are in a folder of the site's own.
+    find "$stage/$folder" -type d -exec chmod 755 {} +
+    find "$stage/$folder" -type f -exec chmod 644 {} +
     TZ=UTC find "$stage/$folder" -exec touch -h -d "@$epoch" {} +
     rm -f "$downloads_dir/$folder.zip"
     (cd "$stage" && find "$folder" -type f | LC_ALL=C sort |
