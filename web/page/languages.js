@@ -182,13 +182,27 @@
         return forms[place >= 0 ? place : forms.length - 1];
     }
 
+    // The catalogs name each text by a short hash of its context and source
+    // (FNV-1a over its UTF-16 units, in base 36), as the build does
+    // (web/page/build/catalogs.mjs), which makes sure no two collide.
+    function keyOf(context, source) {
+        var text = context + "\u0004" + source;
+        var hash = 0x811c9dc5;
+        for (var i = 0; i < text.length; ++i) {
+            hash ^= text.charCodeAt(i);
+            hash = Math.imul(hash, 0x01000193) >>> 0;
+        }
+        return hash.toString(36);
+    }
+
     // The text of context and source in the language shown, with %n in the
     // plural form count takes, and count in the digits 0-9 in its place.
     function translate(context, source, count) {
         var catalog = catalogs[current] || catalogs.en;
-        var text = catalog.texts[context + "\u0004" + source];
+        var key = keyOf(context, source);
+        var text = catalog.texts[key];
         if (text === undefined) {
-            text = (catalogs.en.texts[context + "\u0004" + source]) || source;
+            text = catalogs.en.texts[key] || source;
         }
         if (typeof text !== "string") {
             text = pluralForm(catalog === catalogs.en ? "en" : current, text, count);

@@ -12,7 +12,7 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { catalogJson, languagesOf, pageCatalogs } from "./catalogs.mjs";
+import { catalogJson, keyOf, languagesOf, pageCatalogs } from "./catalogs.mjs";
 import { escapeHtml, licencesHtml } from "./licences.mjs";
 import { minified } from "./minify.mjs";
 import { withTransparentBackground } from "./transparent_png.mjs";
@@ -62,9 +62,7 @@ icons.set("velmora.svg", read(`${repositoryRoot}/packaging/velmora.svg`));
 
 // Every script as it is downloaded: made smaller (minify.mjs).
 const script = (file) => minified(readText(file), path.basename(file));
-// The module's loader as emscripten made it, which is small already (and
-// whose names the module's imports are bound by).
-const loader = readText(`${moduleDir}/velmora_module.js`);
+const loader = await script(`${moduleDir}/velmora_module.js`);
 const wasm = read(`${moduleDir}/velmora_module.wasm`);
 const engine = await script(`${repositoryRoot}/web/module/engine.js`);
 const gamesInterface = await script(`${repositoryRoot}/web/module/games.js`);
@@ -136,7 +134,7 @@ siteFiles.set("manifest.webmanifest", manifest);
 const describedIn = (language) => {
     const fields = JSON.parse(manifest);
     const catalog = catalogs.get(language);
-    const description = catalog.texts[`Page\u0004${fields.description}`];
+    const description = catalog.texts[keyOf("Page", fields.description)];
     if (typeof description !== "string") throw new Error(`${language}: the manifest's description is not translated`);
     const up = (address) => (address.startsWith("./") ? `.${address}` : `../${address}`);
     return `${JSON.stringify({ lang: language.replace("_", "-"), dir: catalog.direction, ...fields, description,

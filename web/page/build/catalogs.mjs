@@ -2,8 +2,9 @@
 // that the window and the page speak from one source: the window's set
 // (translations/velmora_<language>.ts) for the texts the page shares with it,
 // and the page's own set (translations/page/velmora_page_<language>.ts).
-// One catalog a language: { direction: "ltr" | "rtl", texts: { "context\u0004
-// source": translation, or its plural forms in the catalog's order } }.
+// One catalog a language: { direction: "ltr" | "rtl", texts: { key: translation,
+// or its plural forms in the catalog's order } }, each text named by keyOf its
+// context and source.
 
 import { readFileSync } from "node:fs";
 
@@ -12,6 +13,18 @@ import { readFileSync } from "node:fs";
 // progress; its direction.
 const sharedContexts = new Set(["TForm1", "ResultLines", "velmora::PlayerChooser", "velmora::PlayerListModel",
                                 "velmora::ReadingProgress", "velmora::ReadingTexts", "QGuiApplication"]);
+
+// A text's short name in the catalogs: FNV-1a over the UTF-16 units of its
+// context and source, in base 36, as web/page/languages.js computes it.
+export function keyOf(context, source) {
+    const text = `${context}\u0004${source}`;
+    let hash = 0x811c9dc5;
+    for (let i = 0; i < text.length; ++i) {
+        hash ^= text.charCodeAt(i);
+        hash = Math.imul(hash, 0x01000193) >>> 0;
+    }
+    return hash.toString(36);
+}
 
 function unescapeXml(text) {
     return text.replace(/&(lt|gt|amp|apos|quot|#x([0-9a-fA-F]+)|#([0-9]+));/g, (entity, name, hex, decimal) => {
@@ -46,13 +59,17 @@ function messagesOf(file) {
     return messages;
 }
 
-function addMessages(texts, messages, file, wanted) {
+// named: each key's context and source, so that two texts that shared a key
+// would be found.
+function addMessages(texts, named, messages, file, wanted) {
     for (const message of messages) {
         if (!wanted(message)) continue;
-        const key = `${message.context}\u0004${message.source}`;
-        if (message.unfinished) throw new Error(`${file}: ${message.context} "${message.source}" is unfinished`);
-        if (key in texts) throw new Error(`${file}: ${message.context} "${message.source}" twice`);
+        const key = keyOf(message.context, message.source);
+        const name = `${message.context} "${message.source}"`;
+        if (message.unfinished) throw new Error(`${file}: ${name} is unfinished`);
+        if (key in texts) throw new Error(`${file}: ${name} has the key of ${named[key]}`);
         texts[key] = message.translation;
+        named[key] = name;
     }
 }
 
@@ -61,12 +78,15 @@ export function pageCatalogs(repositoryRoot, languages) {
     const catalogs = new Map();
     for (const language of languages) {
         const texts = {};
+        const named = {};
         const windowFile = `${repositoryRoot}/translations/velmora_${language}.ts`;
         const pageFile = `${repositoryRoot}/translations/page/velmora_page_${language}.ts`;
-        addMessages(texts, messagesOf(windowFile), windowFile, (message) => sharedContexts.has(message.context));
-        addMessages(texts, messagesOf(pageFile), pageFile, () => true);
-        const direction = texts["QGuiApplication\u0004QT_LAYOUT_DIRECTION"];
-        delete texts["QGuiApplication\u0004QT_LAYOUT_DIRECTION"];
+        addMessages(texts, named, messagesOf(windowFile), windowFile,
+                    (message) => sharedContexts.has(message.context));
+        addMessages(texts, named, messagesOf(pageFile), pageFile, () => true);
+        const directionKey = keyOf("QGuiApplication", "QT_LAYOUT_DIRECTION");
+        const direction = texts[directionKey];
+        delete texts[directionKey];
         if (language !== "en" && direction !== "LTR" && direction !== "RTL")
             throw new Error(`${windowFile}: no QT_LAYOUT_DIRECTION`);
         catalogs.set(language, { direction: direction === "RTL" ? "rtl" : "ltr", texts });
