@@ -116,6 +116,25 @@ describe("switching the language", () => {
         assert.deepEqual(problems, []);
     });
 
+    test("the licences page follows in the language shown, and leads back to it", async () => {
+        const { page, problems } = await openPage(browser, `${server.url}#lang=ar`);
+        await shown(page);
+        await page.click("#licences-link");
+        await page.waitForFunction(() => location.pathname.endsWith("/licences.html") && window.velmoraLanguages);
+        const licences = await page.evaluate(() => window.velmoraLanguages.ready.then(() => ({
+            dir: document.documentElement.dir, title: document.title,
+            shown: [...document.querySelectorAll("[data-language]")].filter((block) => !block.hidden)
+                .map((block) => block.querySelector("h1").textContent),
+            licenceText: getComputedStyle(document.querySelector("pre")).direction,
+            back: document.getElementById("back-link").getAttribute("href") })));
+        assert.deepEqual(licences, { dir: "rtl", title: "Velmora: التراخيص", shown: ["التراخيص"], licenceText: "ltr",
+                                     back: "./#lang=ar" });
+        await page.click("#back-link");
+        await page.waitForFunction(() => document.getElementById("games") && window.velmoraLanguages);
+        assert.equal((await shown(page)).language, "ar");
+        assert.deepEqual(problems, []);
+    });
+
     test("an English first visit fetches no catalog", async () => {
         const { page } = await openPage(browser, server.url);
         await page.evaluate(() => window.velmoraLanguages.ready);

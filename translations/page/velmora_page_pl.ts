@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>Licences</name>
+    <message>
+        <source>Velmora %1 is free software: you can redistribute it and/or modify it under the terms of the %2 as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.</source>
+        <translation>Program Velmora %1 jest wolnym oprogramowaniem: możesz go rozpowszechniać i/lub modyfikować na warunkach licencji %2, opublikowanej przez Free Software Foundation, w wersji 3 tej licencji lub (według twojego wyboru) dowolnej późniejszej. Program jest rozpowszechniany w nadziei, że będzie użyteczny, ale BEZ JAKIEJKOLWIEK GWARANCJI, nawet bez domyślnej gwarancji PRZYDATNOŚCI HANDLOWEJ ani PRZYDATNOŚCI DO OKREŚLONEGO CELU.</translation>
+    </message>
+    <message>
+        <source>This page runs Velmora&apos;s rating logic compiled to WebAssembly together with these libraries and data:</source>
+        <translation>Ta strona uruchamia obliczanie rankingu programu Velmora, skompilowane do WebAssembly, razem z tymi bibliotekami i danymi:</translation>
+    </message>
+    <message>
+        <source>GNU GMP %1, under the %2 (GMP may also be used under the GNU General Public License, version 2 or later). %3</source>
+        <translation>GNU GMP %1, na licencji %2 (GMP można też używać na licencji GNU General Public License w wersji 2 lub późniejszej). %3</translation>
+    </message>
+    <message>
+        <source>GNU MPFR %1, under the %2 or later. %3</source>
+        <translation>GNU MPFR %1, na licencji %2 lub późniejszej. %3</translation>
+    </message>
+    <message>
+        <source>Emscripten %1: the module&apos;s loader and the C and C++ runtime libraries compiled into it, under the %2, with the C library from musl under %3. %4</source>
+        <translation>Emscripten %1: program ładujący moduł oraz wkompilowane w niego biblioteki uruchomieniowe C i C++, na licencji %2, z biblioteką C z projektu musl na licencji %3. %4</translation>
+    </message>
+    <message>
+        <source>The Unicode Character Database %1: the games reader compares players&apos; names with tables made from its %2 and %3, under %4. %5</source>
+        <translation>Unicode Character Database %1: czytnik partii porównuje nazwiska graczy za pomocą tabel utworzonych z jej plików %2 i %3, na %4. %5</translation>
+    </message>
+    <message>
+        <source>Its exact source is Debian&apos;s source package %1, version %2 (%3, or from snapshot.debian.org).</source>
+        <translation>Dokładnym źródłem jest pakiet źródłowy Debiana %1 w wersji %2 (%3 albo z snapshot.debian.org).</translation>
+    </message>
+    <message>
+        <source>MIT licence</source>
+        <translation>MIT</translation>
+    </message>
+    <message>
+        <source>its MIT licence</source>
+        <translation>MIT tego projektu</translation>
+    </message>
+    <message>
+        <source>the Unicode data files&apos; licence</source>
+        <translation>licencji plików danych Unicode</translation>
+    </message>
+    <message>
+        <source>Velmora&apos;s source, with the script that builds this page, may be used to rebuild the page with other versions of these libraries.</source>
+        <translation>Źródła programu Velmora wraz ze skryptem, który buduje tę stronę, pozwalają zbudować stronę na nowo z innymi wersjami tych bibliotek.</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>Oszacuj swój ranking na podstawie serii partii</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Licences</source>
@@ -46,10 +100,6 @@
     <message>
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>Plik %1 jest skompresowany formatem %2, którego strona nie umie rozpakować: najpierw go rozpakuj albo otwórz w programie Velmora na komputerze.</translation>
-    </message>
-    <message>
-        <source>Estimate your chess rating from a series of games</source>
-        <translation>Oszacuj swój ranking na podstawie serii partii</translation>
     </message>
 </context>
 </TS>

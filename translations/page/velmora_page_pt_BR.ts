@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>Licences</name>
+    <message>
+        <source>Velmora %1 is free software: you can redistribute it and/or modify it under the terms of the %2 as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.</source>
+        <translation>O Velmora %1 é software livre: você pode redistribuí-lo e/ou modificá-lo nos termos da %2, conforme publicada pela Free Software Foundation, na versão 3 da licença ou (a seu critério) em qualquer versão posterior. Ele é distribuído na esperança de que seja útil, mas SEM NENHUMA GARANTIA, sem mesmo a garantia implícita de COMERCIABILIDADE ou ADEQUAÇÃO A UM FIM ESPECÍFICO.</translation>
+    </message>
+    <message>
+        <source>This page runs Velmora&apos;s rating logic compiled to WebAssembly together with these libraries and data:</source>
+        <translation>Esta página executa o cálculo de rating do Velmora compilado para WebAssembly junto com estas bibliotecas e dados:</translation>
+    </message>
+    <message>
+        <source>GNU GMP %1, under the %2 (GMP may also be used under the GNU General Public License, version 2 or later). %3</source>
+        <translation>GNU GMP %1, sob a %2 (o GMP também pode ser usado sob a GNU General Public License, versão 2 ou posterior). %3</translation>
+    </message>
+    <message>
+        <source>GNU MPFR %1, under the %2 or later. %3</source>
+        <translation>GNU MPFR %1, sob a %2 ou posterior. %3</translation>
+    </message>
+    <message>
+        <source>Emscripten %1: the module&apos;s loader and the C and C++ runtime libraries compiled into it, under the %2, with the C library from musl under %3. %4</source>
+        <translation>Emscripten %1: o carregador do módulo e as bibliotecas de execução de C e C++ compiladas nele, sob a %2, com a biblioteca C do musl sob %3. %4</translation>
+    </message>
+    <message>
+        <source>The Unicode Character Database %1: the games reader compares players&apos; names with tables made from its %2 and %3, under %4. %5</source>
+        <translation>A Unicode Character Database %1: o leitor de partidas compara os nomes dos jogadores com tabelas feitas a partir dos arquivos %2 e %3 dela, sob %4. %5</translation>
+    </message>
+    <message>
+        <source>Its exact source is Debian&apos;s source package %1, version %2 (%3, or from snapshot.debian.org).</source>
+        <translation>O código-fonte exato é o pacote-fonte do Debian %1, versão %2 (%3, ou em snapshot.debian.org).</translation>
+    </message>
+    <message>
+        <source>MIT licence</source>
+        <translation>licença MIT</translation>
+    </message>
+    <message>
+        <source>its MIT licence</source>
+        <translation>sua licença MIT</translation>
+    </message>
+    <message>
+        <source>the Unicode data files&apos; licence</source>
+        <translation>a licença dos arquivos de dados do Unicode</translation>
+    </message>
+    <message>
+        <source>Velmora&apos;s source, with the script that builds this page, may be used to rebuild the page with other versions of these libraries.</source>
+        <translation>O código-fonte do Velmora, com o script que gera esta página, pode ser usado para gerar a página de novo com outras versões dessas bibliotecas.</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>Estime seu rating a partir de uma série de partidas</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Licences</source>
@@ -46,10 +100,6 @@
     <message>
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 está compactado com %2, que a página não consegue descompactar: descompacte-o primeiro ou abra-o no Velmora para computador.</translation>
-    </message>
-    <message>
-        <source>Estimate your chess rating from a series of games</source>
-        <translation>Estime seu rating a partir de uma série de partidas</translation>
     </message>
 </context>
 </TS>

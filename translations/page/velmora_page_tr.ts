@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>Licences</name>
+    <message>
+        <source>Velmora %1 is free software: you can redistribute it and/or modify it under the terms of the %2 as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.</source>
+        <translation>Velmora %1 özgür yazılımdır: Free Software Foundation tarafından yayımlanan %2 koşulları altında, lisansın 3. sürümü ya da (isteğinize bağlı olarak) daha sonraki herhangi bir sürümü uyarınca yeniden dağıtabilir ve/veya değiştirebilirsiniz. Yararlı olması umuduyla dağıtılmaktadır, ancak HİÇBİR GARANTİSİ YOKTUR; SATILABİLİRLİK veya BELİRLİ BİR AMACA UYGUNLUK için zımni garanti bile verilmez.</translation>
+    </message>
+    <message>
+        <source>This page runs Velmora&apos;s rating logic compiled to WebAssembly together with these libraries and data:</source>
+        <translation>Bu sayfa, WebAssembly&apos;ye derlenmiş Velmora reyting hesaplamasını şu kitaplıklar ve verilerle birlikte çalıştırır:</translation>
+    </message>
+    <message>
+        <source>GNU GMP %1, under the %2 (GMP may also be used under the GNU General Public License, version 2 or later). %3</source>
+        <translation>GNU GMP %1, %2 altında (GMP, GNU General Public License sürüm 2 veya sonrası altında da kullanılabilir). %3</translation>
+    </message>
+    <message>
+        <source>GNU MPFR %1, under the %2 or later. %3</source>
+        <translation>GNU MPFR %1, %2 veya sonrası altında. %3</translation>
+    </message>
+    <message>
+        <source>Emscripten %1: the module&apos;s loader and the C and C++ runtime libraries compiled into it, under the %2, with the C library from musl under %3. %4</source>
+        <translation>Emscripten %1: modülün yükleyicisi ve içine derlenmiş C ve C++ çalışma zamanı kitaplıkları %2 altında; musl&apos;dan gelen C kitaplığı %3 altında. %4</translation>
+    </message>
+    <message>
+        <source>The Unicode Character Database %1: the games reader compares players&apos; names with tables made from its %2 and %3, under %4. %5</source>
+        <translation>Unicode Character Database %1: oyun okuyucu, oyuncu adlarını onun %2 ve %3 dosyalarından oluşturulan tablolarla karşılaştırır; %4 altında. %5</translation>
+    </message>
+    <message>
+        <source>Its exact source is Debian&apos;s source package %1, version %2 (%3, or from snapshot.debian.org).</source>
+        <translation>Tam kaynağı, Debian&apos;ın %1 kaynak paketinin %2 sürümüdür (%3 ya da snapshot.debian.org üzerinden).</translation>
+    </message>
+    <message>
+        <source>MIT licence</source>
+        <translation>MIT lisansı</translation>
+    </message>
+    <message>
+        <source>its MIT licence</source>
+        <translation>kendi MIT lisansı</translation>
+    </message>
+    <message>
+        <source>the Unicode data files&apos; licence</source>
+        <translation>Unicode veri dosyalarının lisansı</translation>
+    </message>
+    <message>
+        <source>Velmora&apos;s source, with the script that builds this page, may be used to rebuild the page with other versions of these libraries.</source>
+        <translation>Velmora&apos;nın kaynağı, bu sayfayı oluşturan betikle birlikte, sayfayı bu kitaplıkların başka sürümleriyle yeniden oluşturmak için kullanılabilir.</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>Bir dizi oyundan satranç reytinginizi tahmin edin</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Licences</source>
@@ -46,10 +100,6 @@
     <message>
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1, sayfanın açamadığı %2 ile sıkıştırılmış: önce dosyayı sıkıştırmadan çıkarın ya da bilgisayardaki Velmora ile açın.</translation>
-    </message>
-    <message>
-        <source>Estimate your chess rating from a series of games</source>
-        <translation>Bir dizi oyundan satranç reytinginizi tahmin edin</translation>
     </message>
 </context>
 </TS>

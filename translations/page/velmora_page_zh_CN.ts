@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>Licences</name>
+    <message>
+        <source>Velmora %1 is free software: you can redistribute it and/or modify it under the terms of the %2 as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.</source>
+        <translation>Velmora %1 是自由软件：你可以依据自由软件基金会发布的 %2（第 3 版或你选择的任何更高版本）的条款重新分发和/或修改它。发布它是希望它有用，但不提供任何担保，甚至不包括适销性或特定用途适用性的默示担保。</translation>
+    </message>
+    <message>
+        <source>This page runs Velmora&apos;s rating logic compiled to WebAssembly together with these libraries and data:</source>
+        <translation>本页面运行编译为 WebAssembly 的 Velmora 等级分计算，以及以下库和数据：</translation>
+    </message>
+    <message>
+        <source>GNU GMP %1, under the %2 (GMP may also be used under the GNU General Public License, version 2 or later). %3</source>
+        <translation>GNU GMP %1，依据 %2 授权（GMP 也可依据 GNU General Public License 第 2 版或更高版本使用）。%3</translation>
+    </message>
+    <message>
+        <source>GNU MPFR %1, under the %2 or later. %3</source>
+        <translation>GNU MPFR %1，依据 %2 或更高版本授权。%3</translation>
+    </message>
+    <message>
+        <source>Emscripten %1: the module&apos;s loader and the C and C++ runtime libraries compiled into it, under the %2, with the C library from musl under %3. %4</source>
+        <translation>Emscripten %1：模块的加载器以及编译进模块的 C 和 C++ 运行库，依据 %2 授权，其中来自 musl 的 C 库依据 %3 授权。%4</translation>
+    </message>
+    <message>
+        <source>The Unicode Character Database %1: the games reader compares players&apos; names with tables made from its %2 and %3, under %4. %5</source>
+        <translation>Unicode 字符数据库 %1：对局读取器用由其 %2 和 %3 生成的表来比较棋手姓名，依据 %4 授权。%5</translation>
+    </message>
+    <message>
+        <source>Its exact source is Debian&apos;s source package %1, version %2 (%3, or from snapshot.debian.org).</source>
+        <translation>其确切源代码为 Debian 源码包 %1，版本 %2（%3，或从 snapshot.debian.org 获取）。</translation>
+    </message>
+    <message>
+        <source>MIT licence</source>
+        <translation>MIT 许可证</translation>
+    </message>
+    <message>
+        <source>its MIT licence</source>
+        <translation>其 MIT 许可证</translation>
+    </message>
+    <message>
+        <source>the Unicode data files&apos; licence</source>
+        <translation>Unicode 数据文件许可证</translation>
+    </message>
+    <message>
+        <source>Velmora&apos;s source, with the script that builds this page, may be used to rebuild the page with other versions of these libraries.</source>
+        <translation>可以使用 Velmora 的源代码及构建本页面的脚本，用这些库的其他版本重新构建本页面。</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>Estimate your chess rating from a series of games</source>
+        <translation>根据一系列对局估算你的等级分</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Licences</source>
@@ -46,10 +100,6 @@
     <message>
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 使用 %2 压缩，本页面无法解压：请先解压，或在电脑上用 Velmora 打开。</translation>
-    </message>
-    <message>
-        <source>Estimate your chess rating from a series of games</source>
-        <translation>根据一系列对局估算你的等级分</translation>
     </message>
 </context>
 </TS>

@@ -58,9 +58,6 @@
                                                "unpack it first, or open it in Velmora on the desktop."),
         leftToDesktop: QT_TRANSLATE_NOOP("Page", "%1 is compressed with %2, which the page cannot unpack: " +
                                                  "unpack it first, or open it in Velmora on the desktop."),
-        // The site's manifest's description, which the build writes into
-        // each language's manifest (manifest_de.webmanifest, ...).
-        description: QT_TRANSLATE_NOOP("Page", "Estimate your chess rating from a series of games"),
     };
 
     // The window's texts the page shows too (translations/velmora_*.ts).
@@ -435,8 +432,17 @@
         }
     }
 
+    function setAttribute(element, name, value) {
+        if (element) {
+            element.setAttribute(name, value);
+        }
+    }
+
     // A button's text beside its picture.
     function setButtonText(button, value) {
+        if (!button) {
+            return;
+        }
         var node = button.lastChild;
         if (node && node.nodeType === 3) {
             node.nodeValue = value;
@@ -453,12 +459,14 @@
             setText(document.querySelector("label[for=" + field + "]"), text(windowTexts[field]));
         });
         setButtonText(byId("calculate"), text(windowTexts.calculate));
-        byId("results").setAttribute("aria-label", text(pageTexts.results));
+        setAttribute(byId("results"), "aria-label", text(pageTexts.results));
         setText(byId("unsupported"), text(pageTexts.unsupported));
         setText(byId("open-games"), text(pageTexts.openGames));
         setText(byId("licences-link"), text(pageTexts.licences));
-        byId("language").setAttribute("aria-label", text(pageTexts.language));
-        byId("language").value = current;
+        setAttribute(byId("language"), "aria-label", text(pageTexts.language));
+        if (byId("language")) {
+            byId("language").value = current;
+        }
         setText(byId("message-ok"), text(pageTexts.ok));
         setText(byId("chooser-ok"), text(pageTexts.ok));
         setText(byId("reading-cancel"), text(pageTexts.cancel));
@@ -466,10 +474,22 @@
         setText(byId("chooser-caption"), text(windowTexts.chooser));
         setText(document.querySelector("label[for=chooser-filter]"), withoutMnemonic(text(windowTexts.whose)));
         var title = text(windowTexts.title);
-        ["caption-text", "message-caption", "reading-caption"].forEach(function (id) {
+        ["caption-text", "message-caption", "reading-caption", "back-link"].forEach(function (id) {
             setText(byId(id), title);
         });
-        document.title = title;
+        // The licences' own sentences: the build wrote them in every language.
+        var blocks = document.querySelectorAll("[data-language]");
+        for (var i = 0; i < blocks.length; ++i) {
+            blocks[i].hidden = blocks[i].getAttribute("data-language") !== current;
+        }
+        var licences = document.querySelector(".licences");
+        document.title = licences && byId("back-link") ? title + ": " + text(pageTexts.licences) : title;
+        // The site's two pages carry the language shown between them.
+        var inAddress = current === "en" ? "" : "#lang=" + current;
+        if (byId("licences-link") && byId("licences-link").getAttribute("href").indexOf("licences.html") === 0) {
+            byId("licences-link").setAttribute("href", "licences.html" + inAddress);
+        }
+        setAttribute(byId("back-link"), "href", "./" + inAddress);
         // The site's manifest in the language shown, for a browser that
         // installs the site; the single file has none.
         var manifest = document.querySelector("link[rel=manifest]");
@@ -513,7 +533,7 @@
         });
     }
 
-    var select = byId("language");
+    var select = byId("language") || document.createElement("select");
     languages.forEach(function (language) {
         var option = document.createElement("option");
         option.value = language[0];

@@ -12,8 +12,8 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { catalogJson, keyOf, languagesOf, pageCatalogs } from "./catalogs.mjs";
-import { escapeHtml, licencesHtml } from "./licences.mjs";
+import { catalogJson, languagesOf, pageCatalogs } from "./catalogs.mjs";
+import { builtTexts, escapeHtml, licencesHtml } from "./licences.mjs";
 import { minified } from "./minify.mjs";
 import { withTransparentBackground } from "./transparent_png.mjs";
 
@@ -86,7 +86,9 @@ const readingScripts = await Promise.all(readingScriptNames.map(async (name) => 
                                                                                 await script(`${pageDir}/${name}`)]));
 const gamesWorker = await script(`${pageDir}/games_worker.js`);
 const style = readText(`${pageDir}/velmora.css`);
-const licences = licencesHtml(repositoryRoot, version);
+const licences = licencesHtml(repositoryRoot, version,
+                              [...catalogs].map(([language, catalog]) => [language, catalog.translate,
+                                                                          catalog.direction]));
 
 // The king in every drawn size; the browser picks the one its screen needs.
 const kingSrcset = (source) => kingSides.map((side) => `${source(`king-${side}.png`)} ${side}w`).join(", ");
@@ -104,7 +106,8 @@ const policy = (directives) => directives.join("; ");
 const sitePolicy = policy(["default-src 'none'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self'",
                            "img-src 'self'", "connect-src 'self'", "manifest-src 'self'", "worker-src 'self'",
                            "base-uri 'none'", "form-action 'none'"]);
-const licencesPolicy = policy(["default-src 'none'", "style-src 'self'", "img-src 'self'",
+const licencesPolicy = policy(["default-src 'none'", "script-src 'self'", "style-src 'self'", "img-src 'self'",
+                               "connect-src 'self'",
                                "base-uri 'none'", "form-action 'none'"]);
 
 const siteFiles = new Map();
@@ -134,8 +137,9 @@ siteFiles.set("manifest.webmanifest", manifest);
 const describedIn = (language) => {
     const fields = JSON.parse(manifest);
     const catalog = catalogs.get(language);
-    const description = catalog.texts[keyOf("Page", fields.description)];
-    if (typeof description !== "string") throw new Error(`${language}: the manifest's description is not translated`);
+    if (fields.description !== builtTexts.description)
+        throw new Error("manifest.webmanifest: its description is not the one built_texts.js translates");
+    const description = catalog.translate("Manifest", fields.description);
     const up = (address) => (address.startsWith("./") ? `.${address}` : `../${address}`);
     return `${JSON.stringify({ lang: language.replace("_", "-"), dir: catalog.direction, ...fields, description,
                                start_url: up(fields.start_url), scope: up(fields.scope),

@@ -4,7 +4,8 @@
 // and the page's own set (translations/page/velmora_page_<language>.ts).
 // One catalog a language: { direction: "ltr" | "rtl", texts: { key: translation,
 // or its plural forms in the catalog's order } }, each text named by keyOf its
-// context and source.
+// context and source; and the texts the build itself writes in each language
+// (built_texts.js), which the page does not carry.
 
 import { readFileSync } from "node:fs";
 
@@ -73,7 +74,10 @@ function addMessages(texts, named, messages, file, wanted) {
     }
 }
 
-// languages: languages.cmake's, English first. Returns Map language -> catalog.
+const builtContexts = new Set(["Licences", "Manifest"]);
+
+// languages: languages.cmake's, English first. Returns Map language ->
+// { direction, texts, translate(context, source) }.
 export function pageCatalogs(repositoryRoot, languages) {
     const catalogs = new Map();
     for (const language of languages) {
@@ -89,7 +93,17 @@ export function pageCatalogs(repositoryRoot, languages) {
         delete texts[directionKey];
         if (language !== "en" && direction !== "LTR" && direction !== "RTL")
             throw new Error(`${windowFile}: no QT_LAYOUT_DIRECTION`);
-        catalogs.set(language, { direction: direction === "RTL" ? "rtl" : "ltr", texts });
+        const shown = {};
+        for (const [key, text] of Object.entries(texts)) {
+            if (!builtContexts.has(named[key].split(" ")[0])) shown[key] = text;
+        }
+        const translate = (context, source) => {
+            const text = texts[keyOf(context, source)];
+            if (text !== undefined) return text;
+            if (language === "en") return source;
+            throw new Error(`${pageFile}: no ${context} "${source}"`);
+        };
+        catalogs.set(language, { direction: direction === "RTL" ? "rtl" : "ltr", texts: shown, translate });
     }
     return catalogs;
 }
@@ -103,5 +117,5 @@ export function languagesOf(repositoryRoot) {
 
 // A catalog as JSON that may stand inside a script element.
 export function catalogJson(catalog) {
-    return JSON.stringify(catalog).replace(/</g, "\\u003c");
+    return JSON.stringify({ direction: catalog.direction, texts: catalog.texts }).replace(/</g, "\\u003c");
 }

@@ -5,6 +5,12 @@
 
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
+import { runInNewContext } from "node:vm";
+
+// The texts the build translates, as built_texts.js holds them for lupdate.
+export const builtTexts = runInNewContext(`${readFileSync(new URL("built_texts.js", import.meta.url), "utf8")}
+builtTexts`, { QT_TRANSLATE_NOOP: (context, source) => source });
+const texts = builtTexts;
 
 export function escapeHtml(text) {
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
@@ -22,18 +28,28 @@ function debianSource(binaryPackage) {
     return { name, version, upstream };
 }
 
-function sourceNote(source) {
-    return `Its exact source is Debian's source package <code>${escapeHtml(source.name)}</code>, version ` +
-           `<code>${escapeHtml(source.version)}</code> (<code>apt-get source ${escapeHtml(source.name)}=` +
-           `${escapeHtml(source.version)}</code>, or from snapshot.debian.org).`;
+// A translated sentence, escaped, with HTML for %1, %2 ...
+function sentence(translated, ...parts) {
+    return escapeHtml(translated).replace(/%([1-9])/g, (marker, digit) => parts[Number(digit) - 1] ?? marker);
+}
+
+function sourceNote(tr, source) {
+    const code = (text) => `<code dir="ltr">${escapeHtml(text)}</code>`;
+    return sentence(tr(texts.source), code(source.name), code(source.version),
+                    code(`apt-get source ${source.name}=${source.version}`));
 }
 
 function licenceText(id, title, text) {
-    return `<h2 id="${id}">${escapeHtml(title)}</h2>\n<pre>${escapeHtml(text.trimEnd())}</pre>\n`;
+    // In English whatever the page's language, read left to right.
+    return `<h2 id="${id}" lang="en" dir="ltr">${escapeHtml(title)}</h2>\n` +
+           `<pre lang="en" dir="ltr">${escapeHtml(text.trimEnd())}</pre>\n`;
 }
 
-// repositoryRoot: for the project's LICENSE; version: Velmora's.
-export function licencesHtml(repositoryRoot, version) {
+// repositoryRoot: for the project's LICENSE; version: Velmora's; languages:
+// [language, translate(context, source), direction], English first: the
+// page's own sentences in each, one block a language, every block but
+// English's hidden until the page's language script shows its own.
+export function licencesHtml(repositoryRoot, version, languages) {
     const gmp = debianSource("libgmp-dev");
     const mpfr = debianSource("libmpfr-dev");
     const emscripten = debianSource("emscripten");
@@ -61,27 +77,32 @@ COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER
 IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM, OUT OF OR IN
 CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.
 `;
-    return `<h1>Licences</h1>
-<p>Velmora ${escapeHtml(version)} is free software: you can redistribute it and/or modify it under the
-terms of the <a href="#gpl-3">GNU General Public License</a> as published by the Free Software
-Foundation, either version 3 of the License, or (at your option) any later version. It is
-distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the
-implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.</p>
-<p>This page runs Velmora's rating logic compiled to WebAssembly together with these libraries and data:</p>
+    // Names, file names and commands keep their own order inside a sentence
+    // of the other direction: an element with a direction is isolated.
+    const link = (id, text) => `<a href="#${id}">${escapeHtml(text)}</a>`;
+    const named = (id, text) => `<a href="#${id}" dir="ltr">${escapeHtml(text)}</a>`;
+    const intro = ([language, translate, direction]) => {
+        const tr = (source) => translate("Licences", source);
+        const lang = language.replace("_", "-");
+        return `<div class="licences-intro" data-language="${language}" lang="${lang}" dir="${direction}"` +
+               `${language === "en" ? "" : " hidden"}>
+<h1>${escapeHtml(translate("Page", "Licences"))}</h1>
+<p>${sentence(tr(texts.freeSoftware), escapeHtml(version), named("gpl-3", "GNU General Public License"))}</p>
+<p>${sentence(tr(texts.runs))}</p>
 <ul>
-<li>GNU GMP ${escapeHtml(gmp.upstream)}, under the <a href="#lgpl-3">GNU Lesser General Public
-License, version 3</a> (GMP may also be used under the GNU General Public License, version 2 or
-later). ${sourceNote(gmp)}</li>
-<li>GNU MPFR ${escapeHtml(mpfr.upstream)}, under the <a href="#lgpl-3">GNU Lesser General Public
-License, version 3</a> or later. ${sourceNote(mpfr)}</li>
-<li>Emscripten ${escapeHtml(emscripten.upstream)}: the module's loader and the C and C++ runtime
-libraries compiled into it, under the <a href="#mit">MIT licence</a>, with the C library from
-musl under <a href="#musl">its MIT licence</a>. ${sourceNote(emscripten)}</li>
-<li>The Unicode Character Database ${escapeHtml(unicodeData.upstream)}: the games reader compares
-players' names with tables made from its <code>CaseFolding.txt</code> and <code>UnicodeData.txt</code>, under
-<a href="#unicode">the Unicode data files' licence</a>. ${sourceNote(unicodeData)}</li>
+<li>${sentence(tr(texts.gmp), escapeHtml(gmp.upstream),
+               named("lgpl-3", "GNU Lesser General Public License, version 3"), sourceNote(tr, gmp))}</li>
+<li>${sentence(tr(texts.mpfr), escapeHtml(mpfr.upstream),
+               named("lgpl-3", "GNU Lesser General Public License, version 3"), sourceNote(tr, mpfr))}</li>
+<li>${sentence(tr(texts.emscripten), escapeHtml(emscripten.upstream), link("mit", tr(texts.mit)),
+               link("musl", tr(texts.musl)), sourceNote(tr, emscripten))}</li>
+<li>${sentence(tr(texts.unicode), escapeHtml(unicodeData.upstream), "<code dir=\"ltr\">CaseFolding.txt</code>",
+               "<code dir=\"ltr\">UnicodeData.txt</code>", link("unicode", tr(texts.unicodeLicence)),
+               sourceNote(tr, unicodeData))}</li>
 </ul>
-<p>Velmora's source, with the script that builds this page, may be used to rebuild the page with
-other versions of these libraries.</p>
-${licenceText("gpl-3", "GNU General Public License, version 3", gpl3)}${licenceText("lgpl-3", "GNU Lesser General Public License, version 3", lgpl3)}${licenceText("mit", "Emscripten: MIT licence", mit)}${licenceText("musl", "musl", musl)}${licenceText("unicode", "Unicode data files", unicode)}`;
+<p>${sentence(tr(texts.rebuild))}</p>
+</div>
+`;
+    };
+    return `${languages.map(intro).join("")}${licenceText("gpl-3", "GNU General Public License, version 3", gpl3)}${licenceText("lgpl-3", "GNU Lesser General Public License, version 3", lgpl3)}${licenceText("mit", "Emscripten: MIT licence", mit)}${licenceText("musl", "musl", musl)}${licenceText("unicode", "Unicode data files", unicode)}`;
 }
