@@ -90,10 +90,15 @@ describe("the site", () => {
             assert.deepEqual(await resultLines(offline.page), typicalLines);
             await offline.page.evaluate(() => window.velmoraLanguages.show("uk"));
             assert.equal(await offline.page.textContent("label[for=games]"), "Зіграно партій:");
-            await offline.page.click("a[href='licences.html']");
+            await offline.page.click("#licences-link");
             await offline.page.waitForFunction(() => location.pathname.endsWith("/licences.html") &&
                                                       document.readyState === "complete");
             assert.match(await offline.page.textContent("body"), /GNU Lesser General Public License/);
+            // In the language the page was shown in, its catalog kept too.
+            assert.deepEqual(await offline.page.evaluate(() => window.velmoraLanguages.ready.then(() =>
+                [...document.querySelectorAll("[data-language]")].filter((block) => !block.hidden)
+                    .map((block) => block.getAttribute("data-language")))), ["uk"]);
+            assert.equal(await offline.page.evaluate(() => document.title), "Velmora: Ліцензії");
             assert.deepEqual(offline.problems, []);
         } finally {
             server = await serveFolder(folder, server.port);
