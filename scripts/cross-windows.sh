@@ -7,7 +7,9 @@
 # program and every test are built and the tests run under Wine through CTest;
 # last come the portable zip and the installer, signed (with a throwaway
 # certificate unless one is given, see below), each installed and started under
-# Wine, and a typical press in the real window in a virtual X server.
+# Wine, and a typical press in the real window in a virtual X server; the
+# window in Arabic and the installer in German too, with their pictures
+# (scripts/windows/check-packages.sh).
 # Installs what is missing.
 #   bash scripts/cross-windows.sh
 # Only the downloads, reproducibly (the program without its tests; no Wine),
