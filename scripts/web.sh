@@ -129,8 +129,10 @@ page_build=$build/page
 page_test_packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales)
 
 # The page's build makes its scripts smaller with terser from npm, pinned in
-# web/page/build/package-lock.json.
+# web/page/build/package-lock.json, and takes the texts of Qt's own buttons
+# from Qt's catalogs, as the window does, through lconvert.
 install_page_build_tools() {
+    install_missing_packages qt6-translations-l10n qt6-l10n-tools
     command -v npm >/dev/null || install_missing_packages npm
     (cd web/page/build && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 }

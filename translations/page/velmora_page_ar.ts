@@ -78,14 +78,6 @@
         <translation>النتائج</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>حسنًا</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ألغِ</translation>
-    </message>
-    <message>
         <source>%1 holds more players than this browser gives the page room for.</source>
         <translation>يحتوي %1 على لاعبين أكثر مما تتسع له الذاكرة التي يمنحها هذا المتصفح للصفحة.</translation>
     </message>

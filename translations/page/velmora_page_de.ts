@@ -78,14 +78,6 @@
         <translation>Ergebnisse</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>%1 holds more players than this browser gives the page room for.</source>
         <translation>%1 enthält mehr Spieler, als der Speicher fasst, den dieser Browser der Seite zugesteht.</translation>
     </message>

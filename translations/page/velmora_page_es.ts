@@ -78,14 +78,6 @@
         <translation>Resultados</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>%1 holds more players than this browser gives the page room for.</source>
         <translation>%1 contiene más jugadores de los que caben en la memoria que este navegador da a la página.</translation>
     </message>

@@ -78,14 +78,6 @@
         <translation>نتایج</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>تأیید</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>انصراف</translation>
-    </message>
-    <message>
         <source>%1 holds more players than this browser gives the page room for.</source>
         <translation>%1 بیش از گنجایش حافظه‌ای که این مرورگر به صفحه می‌دهد بازیکن دارد.</translation>
     </message>

@@ -78,14 +78,6 @@
         <translation>Résultats</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>%1 holds more players than this browser gives the page room for.</source>
         <translation>%1 contient plus de joueurs que n&apos;en peut contenir la mémoire que ce navigateur accorde à la page.</translation>
     </message>

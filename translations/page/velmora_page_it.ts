@@ -78,14 +78,6 @@
         <translation>Risultati</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>%1 holds more players than this browser gives the page room for.</source>
         <translation>%1 contiene più giocatori di quanti ne possa contenere la memoria che questo browser concede alla pagina.</translation>
     </message>

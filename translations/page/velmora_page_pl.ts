@@ -78,14 +78,6 @@
         <translation>Wyniki</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
         <source>%1 holds more players than this browser gives the page room for.</source>
         <translation>Plik %1 zawiera więcej graczy, niż pomieści pamięć, którą ta przeglądarka daje stronie.</translation>
     </message>

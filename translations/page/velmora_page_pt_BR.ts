@@ -78,14 +78,6 @@
         <translation>Resultados</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>%1 holds more players than this browser gives the page room for.</source>
         <translation>%1 tem mais jogadores do que cabe na memória que este navegador dá à página.</translation>
     </message>

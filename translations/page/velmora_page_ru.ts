@@ -78,14 +78,6 @@
         <translation>Результаты</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>%1 holds more players than this browser gives the page room for.</source>
         <translation>В %1 больше игроков, чем помещается в память, которую этот браузер выделяет странице.</translation>
     </message>

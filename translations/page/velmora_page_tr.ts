@@ -78,14 +78,6 @@
         <translation>Sonuçlar</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
         <source>%1 holds more players than this browser gives the page room for.</source>
         <translation>%1, bu tarayıcının sayfaya ayırdığı belleğe sığmayacak kadar çok oyuncu içeriyor.</translation>
     </message>

@@ -78,14 +78,6 @@
         <translation>Результати</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
         <source>%1 holds more players than this browser gives the page room for.</source>
         <translation>У %1 більше гравців, ніж уміщує пам&apos;ять, яку цей браузер виділяє сторінці.</translation>
     </message>

@@ -78,14 +78,6 @@
         <translation>结果</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>%1 holds more players than this browser gives the page room for.</source>
         <translation>%1 中的棋手太多，超出了此浏览器给本页面的内存。</translation>
     </message>

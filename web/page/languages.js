@@ -49,8 +49,6 @@
         unsupported: QT_TRANSLATE_NOOP("Page", "This browser cannot run Velmora: it needs WebAssembly, " +
                                                "which it does not have or does not allow here."),
         results: QT_TRANSLATE_NOOP("Page", "Results"),
-        ok: QT_TRANSLATE_NOOP("Page", "OK"),
-        cancel: QT_TRANSLATE_NOOP("Page", "Cancel"),
         outOfRoom: QT_TRANSLATE_NOOP("Page", "%1 holds more players than this browser gives the page room for."),
         cannotUnpack: QT_TRANSLATE_NOOP("Page", "%1 is compressed, and this browser cannot unpack it: " +
                                                 "unpack it first."),
@@ -60,7 +58,8 @@
                                                  "unpack it first, or open it in Velmora on the desktop."),
     };
 
-    // The window's texts the page shows too (translations/velmora_*.ts).
+    // The window's texts the page shows too (translations/velmora_*.ts, and
+    // Qt's catalogs for its buttons).
     var reading = "velmora::ReadingTexts";
     var windowTexts = {
         games: ["TForm1", "Games Played:"],
@@ -80,6 +79,9 @@
         leftOut: [reading, "%n left out: %1."],
         between: [reading, ", "],
         direction: ["QGuiApplication", "QT_LAYOUT_DIRECTION"],
+        // Qt's own, from Qt's catalogs as the window's buttons show them.
+        ok: ["QPlatformTheme", "OK"],
+        cancel: ["QPlatformTheme", "Cancel"],
     };
 
     // The messages of the games reader and of the page's own reading, by
@@ -467,10 +469,10 @@
         if (byId("language")) {
             byId("language").value = current;
         }
-        setText(byId("message-ok"), text(pageTexts.ok));
-        setText(byId("chooser-ok"), text(pageTexts.ok));
-        setText(byId("reading-cancel"), text(pageTexts.cancel));
-        setText(byId("chooser-cancel"), text(pageTexts.cancel));
+        setText(byId("message-ok"), text(windowTexts.ok));
+        setText(byId("chooser-ok"), text(windowTexts.ok));
+        setText(byId("reading-cancel"), text(windowTexts.cancel));
+        setText(byId("chooser-cancel"), text(windowTexts.cancel));
         setText(byId("chooser-caption"), text(windowTexts.chooser));
         setText(document.querySelector("label[for=chooser-filter]"), withoutMnemonic(text(windowTexts.whose)));
         var title = text(windowTexts.title);

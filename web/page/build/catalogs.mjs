@@ -7,7 +7,10 @@
 // context and source; and the texts the build itself writes in each language
 // (built_texts.js), which the page does not carry.
 
-import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 
 // The window's contexts whose texts the page shows: its captions and button,
 // the rating logic's lines, the games reader's lines, the chooser and the
@@ -76,6 +79,28 @@ function addMessages(texts, named, messages, file, wanted) {
 
 const builtContexts = new Set(["Licences", "Manifest"]);
 
+// Qt's own texts that the window's buttons show (OK, Cancel), from Qt's
+// catalog of the language (Debian's qt6-translations-l10n), which the window
+// loads beside its own: read with lconvert (qt6-l10n-tools), as Qt finds the
+// catalog (qtbase_pt_BR, else qtbase_pt).
+const qtFolder = process.env.VELMORA_QT_TRANSLATIONS ?? "/usr/share/qt6/translations";
+const lconvert = process.env.LCONVERT ?? "/usr/lib/qt6/bin/lconvert";
+const qtTexts = [["QPlatformTheme", "OK"], ["QPlatformTheme", "Cancel"]];
+
+function qtMessages(language) {
+    const names = [`qtbase_${language}.qm`, `qtbase_${language.split("_")[0]}.qm`];
+    const file = names.map((name) => path.join(qtFolder, name)).find((name) => existsSync(name));
+    if (!file) throw new Error(`${qtFolder}: no ${names.join(" or ")} (Debian's qt6-translations-l10n)`);
+    const work = mkdtempSync(path.join(tmpdir(), "velmora-qt-"));
+    try {
+        const converted = path.join(work, "qtbase.ts");
+        execFileSync(lconvert, ["-i", file, "-o", converted]);
+        return { file, messages: messagesOf(converted) };
+    } finally {
+        rmSync(work, { recursive: true, force: true });
+    }
+}
+
 // languages: languages.cmake's, English first. Returns Map language ->
 // { direction, texts, translate(context, source) }.
 export function pageCatalogs(repositoryRoot, languages) {
@@ -88,6 +113,15 @@ export function pageCatalogs(repositoryRoot, languages) {
         addMessages(texts, named, messagesOf(windowFile), windowFile,
                     (message) => sharedContexts.has(message.context));
         addMessages(texts, named, messagesOf(pageFile), pageFile, () => true);
+        if (language !== "en") {
+            const qt = qtMessages(language);
+            const wanted = (message) => qtTexts.some(([context, source]) =>
+                message.context === context && message.source === source && !message.unfinished);
+            addMessages(texts, named, qt.messages.filter(wanted), qt.file, () => true);
+            for (const [context, source] of qtTexts) {
+                if (!(keyOf(context, source) in texts)) throw new Error(`${qt.file}: no ${context} "${source}"`);
+            }
+        }
         const directionKey = keyOf("QGuiApplication", "QT_LAYOUT_DIRECTION");
         const direction = texts[directionKey];
         delete texts[directionKey];
