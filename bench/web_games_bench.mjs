@@ -120,6 +120,20 @@ const browser = await launchBrowser();
 // The server refuses the service worker, so that every engine reads the site alike.
 const server = await serveFolder(siteDir, 0, { refuse: ["/service-worker.js"] });
 
+// Chromium's alone: the JavaScript heaps of the page and of its workers once
+// collected, which is what the page's scripts hold (the module's memory is
+// apart from them).
+async function heapsAfterCollection(page) {
+    if (!page.tab?.createCDPSession) return undefined;
+    const sessions = [await page.tab.createCDPSession(), ...page.tab.workers().map((worker) => worker.client)];
+    let used = 0;
+    for (const session of sessions) {
+        await session.send("HeapProfiler.collectGarbage");
+        used += (await session.send("Runtime.getHeapUsage")).usedSize;
+    }
+    return used;
+}
+
 async function pageRun(url) {
     const { page } = await openPage(browser, url);
     await page.evaluate(timeTheReading);
@@ -136,8 +150,9 @@ async function pageRun(url) {
     const keys = await keystrokeTimes(page);
     clearInterval(sampler);
     peak = Math.max(peak, browserMemory());
+    const heaps = await heapsAfterCollection(page);
     await page.close();
-    return { seconds, keys, before, peak };
+    return { seconds, keys, before, peak, heaps };
 }
 
 function nativeSeconds() {
@@ -176,7 +191,9 @@ const mib = (bytes) => (bytes / (1 << 20)).toFixed(0);
 for (const [name, label] of [["site", "the site"], ["single", "velmora.html"]]) {
     const results = pages[name];
     console.log(`  ${label}: browser's memory at its peak ${mib(median(results.map((r) => r.peak)))} MiB, ` +
-                `${mib(median(results.map((r) => r.peak - r.before)))} MiB over the page before the file`);
+                `${mib(median(results.map((r) => r.peak - r.before)))} MiB over the page before the file` +
+                (results[0].heaps === undefined ? "" :
+                 `; the scripts' heaps once collected ${mib(median(results.map((r) => r.heaps)))} MiB`));
     for (let i = 0; i < results[0].keys.length; ++i) {
         const key = results[0].keys[i];
         console.log(`    keystroke ${JSON.stringify(key.keys).padEnd(12)} ${String(key.rows).padStart(8)} listed: ` +
