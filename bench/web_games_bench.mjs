@@ -124,7 +124,7 @@ const server = await serveFolder(siteDir, 0, { refuse: ["/service-worker.js"] })
 // collected, which is what the page's scripts hold (the module's memory is
 // apart from them).
 async function heapsAfterCollection(page) {
-    if (!page.tab?.createCDPSession) return undefined;
+    if ((process.env.VELMORA_BROWSER ?? "chromium") !== "chromium") return undefined;
     const sessions = [await page.tab.createCDPSession(), ...page.tab.workers().map((worker) => worker.client)];
     let used = 0;
     for (const session of sessions) {
