@@ -376,11 +376,13 @@ async function launchPuppeteer(settings) {
 
 // puppeteer's names of the keys the tests press.
 const puppeteerKeys = { Space: " ", Control: "Control", Shift: "Shift" };
+const modifierKeys = ["Control", "Shift", "Alt", "Meta"];
 
 class PuppeteerPage extends CommonPage {
     constructor(tab) {
         super();
         this.tab = tab;
+        this.modifiersHeld = new Set();
         tab.on("pageerror", (error) => this.problems.push(`page error: ${error.message}`));
         tab.on("console", (message) => {
             if (["error", "warn", "warning"].includes(message.type())) this.problems.push(`console: ${message.text()}`);
@@ -422,7 +424,13 @@ class PuppeteerPage extends CommonPage {
             await this.tab.keyboard.sendCharacter(key);
             return;
         }
-        const name = puppeteerKeys[key] ?? (key.length === 1 && key >= "A" && key <= "Z" ? key.toLowerCase() : key);
+        // A letter in a combination ("Control+A") is its key, the lower-case
+        // one; typed alone, a capital letter is typed as it is.
+        const inCombination = this.modifiersHeld.size > 0;
+        const name = puppeteerKeys[key] ??
+            (inCombination && key.length === 1 && key >= "A" && key <= "Z" ? key.toLowerCase() : key);
+        if (action === "down" && modifierKeys.includes(key)) this.modifiersHeld.add(key);
+        if (action === "up") this.modifiersHeld.delete(key);
         await this.tab.keyboard[action](name);
     }
 
