@@ -33,6 +33,9 @@ update_set velmora ui
 update_set page/velmora_page web/page/languages.js web/page/build/built_texts.js
 # The desktop entry, the AppStream metadata and the MIME type: their texts,
 # read from those files, as lines that lupdate reads.
-update_set desktop_entry/velmora_desktop_entry "$(python3 translations/desktop_entry/desktop_texts.py .)"
+texts=$(mktemp -d)
+trap 'rm -rf "$texts"' EXIT
+python3 translations/desktop_entry/desktop_texts.py . >"$texts/desktop_texts.cpp"
+update_set desktop_entry/velmora_desktop_entry "$texts/desktop_texts.cpp"
 # The Windows installer's own texts, besides NSIS's language files.
 update_set installer/velmora_installer packaging/windows/installer_texts.h

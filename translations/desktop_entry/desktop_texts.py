@@ -6,20 +6,17 @@ caption (packaging/velmora.metainfo.xml.in) and the compressed PGN type's
 comment (packaging/velmora.mime.xml). Those files are the one place their
 English lives; the catalogs velmora_desktop_entry_<language>.ts translate them.
 
-Run by translations/update.sh, it writes the texts as QT_TRANSLATE_NOOP3 lines
-for lupdate to a file of their own under the temporary folder and prints its
-name: a text changed in those files is thus unfinished in every catalog, and
-check_translations.py fails until it is translated.
+Run by translations/update.sh, it prints the texts as QT_TRANSLATE_NOOP3 lines,
+which update.sh hands to lupdate in a file of its own: a text changed in those
+files is thus unfinished in every catalog, and check_translations.py fails
+until it is translated.
 
     desktop_texts.py SOURCE_FOLDER
 """
 
-import hashlib
-import os
 import pathlib
 import re
 import sys
-import tempfile
 import xml.etree.ElementTree as ET
 
 DESKTOP_ENTRY = "ui/velmora.desktop"
@@ -102,17 +99,7 @@ def lupdate_source(source):
 
 
 def main():
-    content = lupdate_source(sys.argv[1])
-    # Named by its contents, so that runs at the same time (the tests'
-    # check beside a developer's update) share one file and never read a half
-    # written one, and no run leaves more than its own texts behind.
-    digest = hashlib.sha256(content.encode("utf-8")).hexdigest()[:16]
-    path = pathlib.Path(tempfile.gettempdir()) / f"velmora-desktop-texts-{os.getuid()}-{digest}.cpp"
-    if not path.exists():
-        partial = path.with_name(f"{path.name}.{os.getpid()}")
-        partial.write_text(content, encoding="utf-8")
-        partial.replace(path)
-    print(path)
+    sys.stdout.write(lupdate_source(sys.argv[1]))
 
 
 if __name__ == "__main__":
