@@ -18,12 +18,7 @@ runs=${2:-5}
 
 bash scripts/install-deps.sh
 build=${VELMORA_BENCH_BUILD:-build-bench}
-if [[ $build == build-bench ]]; then
-    cmake --preset bench >/dev/null
-else
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_BENCH=ON \
-        -DVELMORA_BUILD_TESTS=OFF >/dev/null
-fi
+cmake --preset bench -B "$build" >/dev/null
 cmake --build "$build" --target pgn_collection_generator pgn_print_tally >/dev/null
 pgn_extract=$(command -v pgn-extract || echo /usr/games/pgn-extract)
 folder=$build/pgn-reading

@@ -43,10 +43,8 @@ if [[ "${2:-}" == --downloads-only ]]; then
     collect_release_options
     build=build-release-$arch
     rm -rf "$build"
-    timed_step "configure" \
-        cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$triple.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF "${release_options[@]}"
-    timed_step "build" cmake --build "$build" --parallel "$(release_jobs)"
+    timed_step "configure" cmake --preset "downloads-$arch" "${release_options[@]}"
+    timed_step "build" cmake --build --preset "downloads-$arch" --parallel "$(release_jobs)"
     timed_step "build the package" make_package "$build"
     copy_package "$build" "$arch" "$dir"
     exit 0
@@ -77,12 +75,9 @@ timed_step "install the $arch libraries (multiarch)" \
     install_missing_packages "${target_packages[@]/%/:$arch}"
 
 # One build, tested and then packaged: the package carries the tested program.
-timed_step "configure" \
-    cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$triple.cmake" \
-    -DCMAKE_BUILD_TYPE=Release
-timed_step "build" cmake --build "$build" --parallel "$jobs"
-timed_step "run every test under qemu" \
-    env QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+timed_step "configure" cmake --preset "$arch"
+timed_step "build" cmake --build --preset "$arch" --parallel "$jobs"
+timed_step "run every test under qemu" ctest --preset "$arch" --parallel "$jobs"
 
 rm -f "$build"/velmora_*.deb
 timed_step "build the package" bash -c "cd '$build' && cpack -G DEB"
@@ -112,7 +107,7 @@ native_package() {
     if [[ ! -f build-package/CMakeCache.txt ]]; then
         bash scripts/package.sh >/dev/null
     else
-        cmake --build build-package --parallel "$jobs" >/dev/null
+        cmake --build --preset package --parallel "$jobs" >/dev/null
         rm -f build-package/velmora_*.deb
         (cd build-package && cpack -G DEB >/dev/null)
     fi

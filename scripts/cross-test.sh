@@ -7,7 +7,8 @@
 # build-cross-<triple>/target-root, and the tests link statically, so that qemu
 # needs nothing of the target at run time.
 #   bash scripts/cross-test.sh [TRIPLE...]
-# TRIPLE names a file in cmake/toolchains/; without one, all of them are run.
+# TRIPLE names a file in cmake/toolchains/ and the configure preset
+# cross-test-TRIPLE; without one, all of them are run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
@@ -23,8 +24,8 @@ fi
 host_packages=(cmake ninja-build pkgconf dpkg-dev qemu-user unicode-data)
 arches=()
 for triple in "${triples[@]}"; do
-    if [[ ! -f "cmake/toolchains/$triple.cmake" ]]; then
-        echo "No toolchain file cmake/toolchains/$triple.cmake" >&2
+    if ! grep -qF "\"cross-test-$triple\"" CMakePresets.json; then
+        echo "No configure preset cross-test-$triple in CMakePresets.json" >&2
         exit 2
     fi
     host_packages+=("g++-$triple")
@@ -43,7 +44,7 @@ jobs=$(nproc)
 # the end.
 failed=()
 run_tests() {
-    ctest --test-dir "$2" --output-on-failure --parallel "$jobs" || failed+=("$1")
+    ctest --preset "cross-test-$1" --parallel "$jobs" || failed+=("$1")
 }
 for i in "${!triples[@]}"; do
     triple=${triples[$i]}
@@ -52,13 +53,10 @@ for i in "${!triples[@]}"; do
     timed_step "$triple: unpack the target's MPFR, GMP and GoogleTest" \
         unpack_target_packages "$arch" "$PWD/$build/target-root" \
         libmpfr-dev libgmp-dev libgtest-dev libgmock-dev
-    timed_step "$triple: configure" \
-        cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$triple.cmake" \
-        -DVELMORA_TARGET_ROOT="$PWD/$build/target-root" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_UI=OFF \
-        -DCMAKE_EXE_LINKER_FLAGS=-static
-    timed_step "$triple: build" cmake --build "$build" --parallel "$jobs"
-    timed_step "$triple: run the tests under qemu" run_tests "$triple" "$build"
+    # The preset points VELMORA_TARGET_ROOT at that folder.
+    timed_step "$triple: configure" cmake --preset "cross-test-$triple"
+    timed_step "$triple: build" cmake --build --preset "cross-test-$triple" --parallel "$jobs"
+    timed_step "$triple: run the tests under qemu" run_tests "$triple"
 done
 if ((${#failed[@]} > 0)); then
     echo "Tests failed on: ${failed[*]}" >&2

@@ -128,23 +128,22 @@ homepage_option=()
 version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 package_name=velmora-$version-windows-x86_64
 
-# Configures the build in BUILD_FOLDER with the libraries' folders given. A
-# library built again (a new source version: a new key) lies in a new folder,
-# while CMake keeps what it found in the old one; so a build folder whose cache
-# names any folder of the cache but those given is configured afresh (only what
-# the change touches is built again).
-#   configure BUILD_FOLDER PREFIX_PATH CMAKE_ARGUMENT...
+# Configures the build of PRESET, whose folder is BUILD_FOLDER, with the
+# libraries' folders given. A library built again (a new source version: a new
+# key) lies in a new folder, while CMake keeps what it found in the old one; so
+# a build folder whose cache names any folder of the cache but those given is
+# configured afresh (only what the change touches is built again).
+#   configure PRESET BUILD_FOLDER PREFIX_PATH CMAKE_ARGUMENT...
 configure() {
-    local build=$1 prefixes=$2
-    shift 2
+    local preset=$1 build=$2 prefixes=$3
+    shift 3
     local fresh=() folder
     if [[ -f "$build/CMakeCache.txt" ]]; then
         while read -r folder; do
             [[ ";$prefixes;" == *";$folder;"* ]] || fresh=(--fresh)
         done < <(grep -o "$velmora_cache/[^/;]*" "$build/CMakeCache.txt" | sort -u)
     fi
-    cmake "${fresh[@]}" -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$windows_triple.cmake" \
-        -DCMAKE_PREFIX_PATH="$prefixes" "$@"
+    cmake "${fresh[@]}" --preset "$preset" -DCMAKE_PREFIX_PATH="$prefixes" "$@"
 }
 
 # The zip and the installer, from the build in BUILD_FOLDER, into that folder:
@@ -163,10 +162,10 @@ make_downloads() {
 }
 
 if [[ -n "$downloads_only" ]]; then
-    build=build-windows-downloads
-    timed_step "configure" configure "$build" "$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_libarchive" \
-        -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF "${homepage_option[@]}"
-    timed_step "build" cmake --build "$build" --parallel "$jobs"
+    build="build-windows-downloads"
+    timed_step "configure" configure downloads-windows "$build" \
+        "$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_libarchive" "${homepage_option[@]}"
+    timed_step "build" cmake --build --preset downloads-windows --parallel "$jobs"
     timed_step "build the zip and the installer" make_downloads "$build"
     mkdir -p "$downloads_only"
     cp "$build/$package_name.zip" "$build/$package_name.exe" "$downloads_only/"
@@ -177,7 +176,7 @@ fi
 build_gtest_step
 
 source scripts/lib/wine.sh
-build=build-windows
+build="build-windows"
 
 # The compiler's runtime (libstdc++, libgcc, winpthread), which Qt's libraries
 # load too: its folders, for the tests in the build tree, beside Qt's and
@@ -201,15 +200,14 @@ set_up_wine() {
 timed_step "start a virtual X server and Wine" set_up_wine
 
 timed_step "configure" \
-    configure "$build" "$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_libarchive;$prefix_gtest" \
-    -DCMAKE_BUILD_TYPE=Release "${homepage_option[@]}"
-timed_step "build" cmake --build "$build" --parallel "$jobs"
+    configure windows "$build" "$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_libarchive;$prefix_gtest" \
+    "${homepage_option[@]}"
+timed_step "build" cmake --build --preset windows --parallel "$jobs"
 # A program Wine failed to start at all is started once more
 # (cmake/toolchains/run-under-wine.sh); the run says which.
 export WINE_RETRIES_LOG=$PWD/$build/wine-retries.log
 rm -f "$WINE_RETRIES_LOG"
-timed_step "run every test under Wine" \
-    ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+timed_step "run every test under Wine" ctest --preset windows --parallel "$jobs"
 if [[ -s "$WINE_RETRIES_LOG" ]]; then
     echo "Wine failed to start these programs the first time, and they ran the second:"
     cat "$WINE_RETRIES_LOG"

@@ -21,8 +21,7 @@ if [[ "${1:-}" == --downloads-only ]]; then
     collect_release_options
     build=build-release-$(dpkg --print-architecture)
     rm -rf "$build"
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF \
-        "${release_options[@]}"
+    cmake --preset downloads -B "$build" "${release_options[@]}"
     cmake --build "$build" --parallel "$(release_jobs)"
     make_package "$build"
     copy_package "$build" "$(dpkg --print-architecture)" "$dir"
@@ -31,8 +30,8 @@ fi
 
 bash scripts/install-deps.sh
 
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF
-cmake --build build-package --parallel "$(nproc)"
+cmake --preset package
+cmake --build --preset package --parallel "$(nproc)"
 rm -f build-package/velmora_*.deb
 (cd build-package && cpack -G DEB)
 deb=$(echo "$PWD"/build-package/velmora_*.deb)

@@ -5,8 +5,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$(nproc)" --target velmora
+cmake --preset default
+cmake --build --preset default --parallel "$(nproc)" --target velmora
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "Built build/ui/velmora, but there is no display to show its window on."

@@ -11,9 +11,9 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 # The benchmarks are built too, so that they keep building; they run by hand
 # (bench/README.md).
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_BENCH=ON
-cmake --build build --parallel "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
+cmake --preset test
+cmake --build --preset test --parallel "$jobs"
+ctest --preset test --parallel "$jobs"
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --parallel "$jobs"

@@ -43,16 +43,17 @@ case "${1:-}" in
 esac
 trap print_step_times EXIT
 
-build=build-web
+preset=web
+build="build-web"
 jobs=$(nproc)
 ((jobs <= 2)) || jobs=2
 test_options=()
 # The downloads alone: a build of their own without the tests, with the
 # release's number of jobs.
 if [[ -n "$downloads_dir" ]]; then
-    build=build-release-web
+    preset=downloads-web
+    build="build-release-web"
     jobs=$(release_jobs)
-    test_options=(-DVELMORA_BUILD_TESTS=OFF)
 fi
 
 module_packages=(
@@ -94,16 +95,13 @@ build_module_dependencies() {
 # an older key.
 build_and_test_module() {
     [[ -n "$downloads_dir" ]] || test_options=(-DGTest_DIR="$prefix_gtest/lib/cmake/GTest")
-    timed_step "configure the wasm build" \
-        cmake -S . -B "$build" -G Ninja --toolchain cmake/toolchains/wasm32-emscripten.cmake \
-        -DCMAKE_BUILD_TYPE=MinSizeRel -DVELMORA_BUILD_UI=OFF \
+    timed_step "configure the wasm build" cmake --preset "$preset" \
         -DCMAKE_PREFIX_PATH="$prefix_gmp;$prefix_mpfr;$prefix_gtest" "${test_options[@]}"
     local what="the logic, its tests and the module"
     [[ -z "$downloads_dir" ]] || what="the logic and the module"
-    timed_step "build $what" \
-        cmake --build "$build" --parallel "$jobs"
+    timed_step "build $what" cmake --build --preset "$preset" --parallel "$jobs"
     [[ -n "$downloads_dir" ]] || timed_step "run the logic's tests and the module's under node" \
-        ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+        ctest --preset "$preset" --parallel "$jobs"
     local file
     for file in "$build"/web/module/velmora_module.{js,wasm}; do
         printf '%-40s %8d bytes, %8d gzipped\n' "$file" "$(stat -c %s "$file")" \
