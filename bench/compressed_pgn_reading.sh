@@ -45,9 +45,11 @@ for kind in "${kinds[@]}"; do : >"$folder/compressed-$kind"; done
 for ((run = 0; run < runs; ++run)); do
     measure "$build"/bench/pgn_print_tally "$collection" >>"$folder/compressed-plain"
     measure "$build"/bench/pgn_print_tally "$collection.zst" >>"$folder/compressed-zst"
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
     measure bash -c 'zstdcat "$1" | "$2" -s -o/dev/null' _ "$collection.zst" "$pgn_extract" \
         >>"$folder/compressed-extract-zst"
     measure "$build"/bench/pgn_print_tally "$collection.gz" >>"$folder/compressed-gz"
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
     measure bash -c 'zcat "$1" | "$2" -s -o/dev/null' _ "$collection.gz" "$pgn_extract" \
         >>"$folder/compressed-extract-gz"
 done

@@ -32,8 +32,8 @@ declare -A programs=([velmora]=$build/ui/velmora [minimal]=$build/bench/minimal_
 # A start whose window first_paint could not watch in time (status 3) is
 # started again.
 measure() {
-    local name=$1 ms rss status attempt
-    for attempt in 1 2 3; do
+    local name=$1 ms rss status
+    for _ in 1 2 3; do
         status=0
         ms=$("$build"/bench/first_paint /usr/bin/time -v -o "$scratch/time" \
             "${programs[$name]}" 2>"$scratch/stderr") || status=$?

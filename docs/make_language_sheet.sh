@@ -22,7 +22,7 @@ export XDG_RUNTIME_DIR=$scratch
 declare -A locales=([en]=en_US [es]=es_ES [ru]=ru_RU [de]=de_DE [fr]=fr_FR [pt_BR]=pt_BR
     [tr]=tr_TR [it]=it_IT [pl]=pl_PL [uk]=uk_UA [zh_CN]=zh_CN [ar]=ar_EG [fa]=fa_IR)
 # ImageMagick writes no time stamps, so that the same windows give the same file.
-png=(-define png:exclude-chunks=date,time +set date:create +set date:modify)
+png=(-define "png:exclude-chunks=date,time" +set date:create +set date:modify)
 
 for scale in 1 1.5; do
     tiles=()

@@ -80,7 +80,10 @@ timed_step "build" cmake --build --preset "$arch" --parallel "$jobs"
 timed_step "run every test under qemu" ctest --preset "$arch" --parallel "$jobs"
 
 rm -f "$build"/velmora_*.deb
-timed_step "build the package" bash -c "cd '$build' && cpack -G DEB"
+build_package() {
+    (cd "$build" && cpack -G DEB)
+}
+timed_step "build the package" build_package
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 deb=$PWD/$build/velmora_${version}_$arch.deb
 [[ -f "$deb" ]] || { echo "CPack did not make $deb" >&2; exit 1; }

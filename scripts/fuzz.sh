@@ -21,7 +21,7 @@ for target in "${targets[@]}"; do
     # New inputs go to the build tree, so the committed seeds stay as they are
     # while what one run learnt still helps the next.
     mkdir -p "build-fuzz/corpus/$target"
-    build-fuzz/fuzz/$target -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -dict="fuzz/${dictionaries[$target]}" -artifact_prefix="fuzz/findings/$target-" \
         "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"build-fuzz/$target.log" 2>&1 &
     pids[$target]=$!

@@ -37,9 +37,12 @@ packages=(
     openbox weston qt6-wayland
     # desktop metadata and packaging checks
     desktop-file-utils appstream lintian dpkg-dev file
+    # the style checks: the C++'s formatting, and the shell scripts
+    clang-format shellcheck
     # the desktop's type database and GIO, which look up the compressed PGN type
     shared-mime-info libglib2.0-bin
 )
 
+# shellcheck source=scripts/lib/packages.sh
 source "$(dirname "$0")/lib/packages.sh"
 install_missing_packages "${packages[@]}"

@@ -59,11 +59,13 @@ for installed in /usr/bin/velmora /usr/share/applications/velmora.desktop \
 done
 desktop-file-validate /usr/share/applications/velmora.desktop
 
-# The installed program must come up with its window in a fresh X server.
-xvfb-run -a bash -c '
+# The installed program must come up with its window in a fresh X server,
+# where this function runs.
+show_installed_window() {
+    local program status
     cd /
     velmora & program=$!
-    if timeout 30 xdotool search --sync --onlyvisible --name "^Velmora\$" >/dev/null; then
+    if timeout 30 xdotool search --sync --onlyvisible --name '^Velmora$' >/dev/null; then
         echo "The installed velmora shows its window."
         status=0
     else
@@ -72,4 +74,6 @@ xvfb-run -a bash -c '
     fi
     kill "$program" 2>/dev/null
     wait "$program" 2>/dev/null
-    exit $status'
+    return $status
+}
+xvfb-run -a bash -c "$(declare -f show_installed_window); show_installed_window"

@@ -99,6 +99,7 @@ done
 # SHA256SUMS lists every download, in one order whatever the locale.
 (
     cd "$staging"
+    # shellcheck disable=SC2094 # find names SHA256SUMS only to leave out the file being written
     find . -maxdepth 1 -type f ! -name SHA256SUMS ! -name BUILDINFO -printf '%f\n' |
         LC_ALL=C sort | xargs -d '\n' sha256sum >SHA256SUMS
 )

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once as
-# built normally, once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then each fuzz target for a minute (scripts/fuzz.sh fuzzes longer); last the
-# Debian package is built and checked.
+# Installs what is missing, checks the style of the C++ and of the shell
+# scripts, builds everything and runs every test: once as built normally, once
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target
+# for a minute (scripts/fuzz.sh fuzzes longer); last the Debian package is
+# built and checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# First, as it takes seconds: a file out of style fails before any build.
+bash scripts/check-style.sh
 
 jobs=$(nproc)
 # The benchmarks are built too, so that they keep building; they run by hand

@@ -51,7 +51,7 @@ test_options=()
 # The downloads alone: a build of their own without the tests, with the
 # release's number of jobs.
 if [[ -n "$downloads_dir" ]]; then
-    preset=downloads-web
+    preset="downloads-web"
     build="build-release-web"
     jobs=$(release_jobs)
 fi

@@ -112,6 +112,9 @@ build_key() {
 # within if, && or ||.
 cached_build() {
     local name=$1 key=$2 build=$3
+    # What the sourcing script must have set (above), for this function and
+    # the recipes it calls.
+    : "${velmora_cache:?}" "${cached_platform:?}" "${cached_jobs:?}"
     local prefix=$velmora_cache/$name-$key
     if [[ ! -d "$prefix" ]]; then
         echo "Building $name for $cached_platform into $prefix"
@@ -166,12 +169,13 @@ build_configured_library() {
     unpack_source_package "$source_name" "$source_version" "$work/src"
     (
         if [[ -n "$regenerate" ]]; then
-            cd "$work/src"
+            cd "$work/src" || exit
             quietly "$log" autoreconf -fi
         fi
         export SOURCE_DATE_EPOCH
         SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)
-        mkdir -p "$work/build" && cd "$work/build"
+        mkdir -p "$work/build"
+        cd "$work/build" || exit
         quietly "$log" "${configure_wrapper[@]}" ../src/configure --prefix="$prefix" \
             --enable-static --disable-shared "$@"
         quietly "$log" "${make_wrapper[@]}" make -C "$make_dir" -j"$cached_jobs"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the set-up scripts: installs Debian packages that are missing, and
 # nothing when all are present.
 #   install_missing_packages PACKAGE[:ARCH]...   (":ARCH" through multiarch)

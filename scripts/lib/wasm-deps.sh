@@ -10,9 +10,13 @@ source scripts/lib/cached-deps.sh
 velmora_cache=$velmora_cache_root/wasm32
 cached_platform=WebAssembly
 
-wasm_gmp_recipe=2
-wasm_mpfr_recipe=2
-wasm_gtest_recipe=2
+# The revisions of the recipes below, which scripts/web.sh puts in their build
+# keys.
+# shellcheck disable=SC2034 # read by scripts/web.sh, which sources this file
+wasm_gmp_recipe=2 wasm_mpfr_recipe=2 wasm_gtest_recipe=2
+# The libraries' folders, which cached_build sets.
+# shellcheck disable=SC2034 # read by scripts/web.sh
+declare -g prefix_gmp prefix_mpfr prefix_gtest
 cached_jobs=$(nproc)
 ((cached_jobs <= 2)) || cached_jobs=2
 
@@ -37,6 +41,7 @@ wasm_cflags() {
 # and its build-time generators run on the build machine. Debian's dfsg source
 # drops the documentation that its build system names, so autoreconf
 # regenerates it first, as Debian's own build does.
+# shellcheck disable=SC2154 # gmp_source and gmp_options are scripts/web.sh's, which puts them in the key
 build_wasm_gmp() {
     build_configured_library gmp "$1" "${gmp_source[@]}" --autoreconf \
         --wrap emconfigure emmake -- \
@@ -48,6 +53,7 @@ build_wasm_gmp() {
 # manual would need makeinfo). Its configure learns the floating-point formats
 # by reading a compiled object, which a wasm link does not allow: they are given
 # (double is binary64, long double binary128, both little-endian).
+# shellcheck disable=SC2154 # mpfr_source and mpfr_options are scripts/web.sh's, which puts them in the key
 build_wasm_mpfr() {
     build_configured_library mpfr "$1" "${mpfr_source[@]}" --make-dir src \
         --wrap emconfigure emmake -- \

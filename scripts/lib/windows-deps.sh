@@ -8,16 +8,20 @@ velmora_cache=$velmora_cache_root/windows
 cached_platform=Windows
 
 windows_triple=x86_64-w64-mingw32
-gmp_recipe=2
-mpfr_recipe=3
-qt_recipe=2
-gtest_recipe=1
+# The revisions of the recipes below, for their build keys; those of GMP, MPFR,
+# Qt and GoogleTest are put in their keys by scripts/cross-windows.sh.
+# shellcheck disable=SC2034 # read by scripts/cross-windows.sh, which sources this file
+gmp_recipe=2 mpfr_recipe=3 qt_recipe=2 gtest_recipe=1
 zlib_recipe=1
 bzip2_recipe=1
 liblzma_recipe=1
 zstd_recipe=1
 libarchive_recipe=1
 cached_jobs=$(nproc)
+# The libraries' folders, which cached_build sets.
+# shellcheck disable=SC2034 # read by scripts/cross-windows.sh
+declare -g prefix_gmp prefix_mpfr prefix_qt prefix_gtest prefix_zlib prefix_bzip2 prefix_liblzma \
+    prefix_zstd prefix_libarchive
 
 # What decides every Windows library's build besides its own source and options:
 # the cross compiler.
@@ -30,6 +34,7 @@ compiler_identity() {
 # system names, so autoreconf regenerates it first, as Debian's own build does.
 # The sources are named relative to the build folder and no path of the cache
 # (which differs per user) is compiled in.
+# shellcheck disable=SC2154 # gmp_source and gmp_options are scripts/cross-windows.sh's, which puts them in the key
 build_gmp() {
     build_configured_library gmp "$1" "${gmp_source[@]}" --autoreconf -- \
         --host="$windows_triple" "${gmp_options[@]}" \
@@ -39,6 +44,7 @@ build_gmp() {
 # MPFR, static, against the GMP above; the library and its headers only (the
 # manual would need makeinfo). Its objects carry debugging information, which
 # names GMP's folder in the cache too.
+# shellcheck disable=SC2154 # mpfr_source and mpfr_options are scripts/cross-windows.sh's, which puts them in the key
 build_mpfr() {
     build_configured_library mpfr "$1" "${mpfr_source[@]}" --make-dir src -- \
         --host="$windows_triple" --with-gmp="$prefix_gmp" "${mpfr_options[@]}" \
@@ -48,6 +54,7 @@ build_mpfr() {
 
 # Qt's qtbase, shared, with the build machine's Qt of the same version as its
 # host tools (moc, rcc, uic run on the build machine).
+# shellcheck disable=SC2154 # qt_source and qt_options_file are scripts/cross-windows.sh's, which puts them in the key
 build_qt() {
     local prefix=$1 work log
     work=$(work_folder qt)
@@ -86,6 +93,7 @@ build_gtest() {
 # library of its own to link it. Everything libarchive could use besides is
 # left out (encryption, other compressors, XML, character sets).
 # The build machine's -dev packages name the source versions, as for GMP.
+# shellcheck disable=SC2034 # scripts/cross-windows.sh installs them and fetches their sources
 compression_packages=(zlib1g-dev libbz2-dev liblzma-dev libzstd-dev libarchive-dev)
 # liblzma: the library alone, single-threaded (libarchive decodes .xz in one
 # thread).
@@ -129,7 +137,7 @@ build_zlib() {
     unpack_source_package "${zlib_source[@]}" "$work/src"
     mkdir -p "$work/build"
     (
-        cd "$work/build"
+        cd "$work/build" || exit
         quietly "$log" env CHOST="$windows_triple" CC="$windows_triple-gcc-posix" \
             CFLAGS="-O3 -ffile-prefix-map=$work=." ../src/configure --static --prefix="$prefix"
         quietly "$log" make -j"$cached_jobs" libz.a

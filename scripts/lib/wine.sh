@@ -75,7 +75,8 @@ start_virtual_display() {
         tries=$((tries + 1))
     done
     [[ -s "$number_file" ]] || { echo "Xvfb did not start" >&2; return 1; }
-    export DISPLAY=:$(head -n1 "$number_file")
+    DISPLAY=:$(head -n1 "$number_file")
+    export DISPLAY
     rm -f "$number_file"
 }
 

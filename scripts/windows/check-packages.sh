@@ -88,10 +88,11 @@ check_licences() {
 # Qt's catalog of every language the window speaks, where qt.conf tells Qt
 # they are (the tests under Wine load them so: system_language_windows_test).
 check_qt_catalogs() {
-    local folder=$1 language
+    local folder=$1 language languages
     grep -qx 'Translations = translations' "$folder/qt.conf" ||
         { echo "$folder/qt.conf names no translations folder" >&2; return 1; }
-    for language in $(sed -n 's/^set(VELMORA_LANGUAGES \(.*\))$/\1/p' translations/languages.cmake); do
+    read -ra languages <<<"$(sed -n 's/^set(VELMORA_LANGUAGES \(.*\))$/\1/p' translations/languages.cmake)"
+    for language in "${languages[@]}"; do
         [[ -s "$folder/translations/qtbase_$language.qm" ]] ||
             { echo "no Qt catalog for $language in $folder/translations" >&2; return 1; }
     done
@@ -219,8 +220,10 @@ check_installed_entry() {
             { echo "$name of the installed entry is \"$value\", not REG_DWORD 1" >&2; return 1; }
     done
     value=$(registry_value "$uninstall_key" EstimatedSize)
-    [[ "$value" =~ ^REG_DWORD\ 0x[0-9a-f]+$ ]] && ((${value#REG_DWORD } > 1000)) ||
-        { echo "EstimatedSize of the installed entry is \"$value\"" >&2; return 1; }
+    if [[ ! "$value" =~ ^REG_DWORD\ 0x[0-9a-f]+$ ]] || ((${value#REG_DWORD } <= 1000)); then
+        echo "EstimatedSize of the installed entry is \"$value\"" >&2
+        return 1
+    fi
     local size_kb=$((${value#REG_DWORD }))
     value=$(registry_value "$uninstall_key" InstallLocation)
     [[ "$value" == 'REG_SZ C:\Program Files\Velmora' ]] ||

@@ -28,18 +28,26 @@ property() {
 # Prints how far, in pixels, the centre of a window's frame stands from the
 # centre of the work area, as "dx dy"; the frame is the window grown by the
 # _NET_FRAME_EXTENTS its window manager announces (left, right, top, bottom).
+# Where a property has fewer numbers than are read (none, when the window
+# manager announces no extents), the zeros after it fill in.
 frame_offset() {
-    set -- "$1" $(property -id "$1" _NET_FRAME_EXTENTS) 0 0 0 0
-    id=$1 left=$2 right=$3 top=$4 bottom=$5
-    eval "$(xwininfo -id "$id" | awk '
-        /Absolute upper-left X/ { print "x=" $4 }
-        /Absolute upper-left Y/ { print "y=" $4 }
-        /^ *Width:/ { print "w=" $2 }
-        /^ *Height:/ { print "h=" $2 }')"
-    set -- $(property -root _NET_WORKAREA) 0 0 0 0
+    read -r left right top bottom _ <<EOF
+$(property -id "$1" _NET_FRAME_EXTENTS) 0 0 0 0
+EOF
+    read -r x y w h <<EOF
+$(xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ { x = $4 }
+    /Absolute upper-left Y/ { y = $4 }
+    /^ *Width:/ { w = $2 }
+    /^ *Height:/ { h = $2 }
+    END { print x, y, w, h }')
+EOF
+    read -r area_x area_y area_width area_height _ <<EOF
+$(property -root _NET_WORKAREA) 0 0 0 0
+EOF
     # Twice the centres, so that half pixels stay whole numbers.
-    dx=$(((2 * (x - left) + w + left + right - (2 * $1 + $3)) / 2))
-    dy=$(((2 * (y - top) + h + top + bottom - (2 * $2 + $4)) / 2))
+    dx=$(((2 * (x - left) + w + left + right - (2 * area_x + area_width)) / 2))
+    dy=$(((2 * (y - top) + h + top + bottom - (2 * area_y + area_height)) / 2))
     echo "$dx $dy"
 }
 
@@ -48,13 +56,15 @@ frame_offset() {
 expect_centred() {
     target=$1 what=$2 tries=0
     while :; do
-        set -- $(frame_offset "$target")
-        if [ "${1#-}" -le 2 ] && [ "${2#-}" -le 2 ]; then
-            echo "$what frame centred: $1 px across, $2 px down from the middle"
+        read -r across down <<EOF
+$(frame_offset "$target")
+EOF
+        if [ "${across#-}" -le 2 ] && [ "${down#-}" -le 2 ]; then
+            echo "$what frame centred: $across px across, $down px down from the middle"
             return 0
         fi
         tries=$((tries + 1))
-        [ "$tries" -ge 50 ] && fail "$what frame is $1 px across and $2 px down from the middle"
+        [ "$tries" -ge 50 ] && fail "$what frame is $across px across and $down px down from the middle"
         sleep 0.1
     done
 }
