@@ -54,18 +54,9 @@ Tag parsed(QString tag) {
     return parsedTag;
 }
 
-// The script a tag is written in: the one it names, else the one its
-// language is written in in its region (Qt's likely scripts, CLDR's), else
-// its language's usual one.
-QLocale::Script scriptOf(const Tag& tag) {
-    if (!tag.script.isEmpty())
-        return QLocale::codeToScript(tag.script);
-    const QString name = tag.region.isEmpty() ? tag.language : tag.language + u'_' + tag.region;
-    return QLocale(name).script();
-}
-
 // The locale a tag stands for once its likely subtags are added ("zh" is
-// zh_Hans_CN), as Qt's data tell them; the C locale for a language Qt lacks.
+// zh_Hans_CN, "zh_TW" zh_Hant_TW), as Qt's data (CLDR's) tell them; the C
+// locale for a language Qt lacks.
 QLocale likelyLocale(const Tag& tag) {
     QString name = tag.language;
     if (!tag.script.isEmpty())
@@ -73,6 +64,14 @@ QLocale likelyLocale(const Tag& tag) {
     if (!tag.region.isEmpty())
         name += u'_' + tag.region;
     return QLocale(name);
+}
+
+// The script a tag is written in: the one it names, else the one its
+// language is written in in its region, else its language's usual one.
+QLocale::Script scriptOf(const Tag& tag) {
+    if (!tag.script.isEmpty())
+        return QLocale::codeToScript(tag.script);
+    return likelyLocale(tag).script();
 }
 
 bool sameLocale(const QLocale& a, const QLocale& b) {

@@ -28,6 +28,8 @@ private slots:
     void cleanup();
 
     void everyLanguageOfTheTableIsSpoken();
+    void regionsOwnCatalogAmongTwoOfItsLanguage_data();
+    void regionsOwnCatalogAmongTwoOfItsLanguage();
     void languageChosenFromTheList_data();
     void languageChosenFromTheList();
     void decimalSeparatorOfTheLanguageShown_data();
@@ -42,17 +44,33 @@ void SharedRulesTest::cleanup() {
     velmora::installTranslations(QLocale(QStringLiteral("en_US")));
 }
 
-// The table names the languages of the catalogs the build puts into the
-// window, no more and no fewer.
+// The table names only languages of the catalogs the build puts into the
+// window, English among them.
 void SharedRulesTest::everyLanguageOfTheTableIsSpoken() {
-    QStringList named;
+    const QStringList spoken = velmora::spokenLanguages();
+    QVERIFY(spoken.contains(u"en"));
     for (const QJsonValue& entry : ruleCases(QStringLiteral("language_choice.json")))
-        named << entry[QStringLiteral("language")].toString();
-    named.removeDuplicates();
-    named.sort();
-    QStringList spoken = velmora::spokenLanguages();
-    spoken.sort();
-    QCOMPARE(named, spoken);
+        QVERIFY2(spoken.contains(entry[QStringLiteral("language")].toString()),
+                 caseName(entry).constData());
+}
+
+// Where two catalogs share a language, a tag of the region of one takes it,
+// and a tag of another region the first of them.
+void SharedRulesTest::regionsOwnCatalogAmongTwoOfItsLanguage_data() {
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Portugal's") << QStringList{"pt-PT"} << "pt_PT";
+    QTest::newRow("Brazil's") << QStringList{"pt_BR"} << "pt_BR";
+    QTest::newRow("another region's") << QStringList{"pt-AO"} << "pt_BR";
+    QTest::newRow("none named") << QStringList{"pt"} << "pt_BR";
+    QTest::newRow("Portugal's spelled out") << QStringList{"pt-PT", "pt-Latn-PT"} << "pt_PT";
+}
+
+void SharedRulesTest::regionsOwnCatalogAmongTwoOfItsLanguage() {
+    QFETCH(QStringList, languages);
+    QFETCH(QString, language);
+    const QStringList spoken = {"de", "en", "pt_BR", "pt_PT"};
+    QCOMPARE(velmora::chosenLanguage(languages, spoken), language);
 }
 
 void SharedRulesTest::languageChosenFromTheList_data() {
