@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>فزت بنسبة %1% من مبارياتك.</translation>
+        <translation>حصلت على %1% من النقاط.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Has ganado el %1 % de tus partidas.</translation>
+        <translation>Has obtenido el %1 % de los puntos.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>شما %1% بازی‌هایتان را برده‌اید.</translation>
+        <translation>درصد امتیاز شما: %1%.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Vous avez gagné %1 % de vos parties.</translation>
+        <translation>Vous avez marqué %1 % des points.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>

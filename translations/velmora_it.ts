@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Hai vinto il %1% delle tue partite.</translation>
+        <translation>Hai realizzato il %1% dei punti.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Você venceu %1% das suas partidas.</translation>
+        <translation>Seu aproveitamento foi de %1%.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Вы выиграли %1 % своих партий.</translation>
+        <translation>Вы набрали %1 % очков.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Kazanma oranınız: %%1.</translation>
+        <translation>Skorunuz: %%1.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>

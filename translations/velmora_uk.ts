@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Ви виграли %1 % своїх партій.</translation>
+        <translation>Ви набрали %1 % очок.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>你赢下了 %1% 的对局。</translation>
+        <translation>你的得分率为 %1%。</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
