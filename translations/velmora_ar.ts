@@ -274,23 +274,23 @@ Velmora الإصدار 0.1
     <message numerus="yes">
         <source>%n unfinished</source>
         <translation>
-            <numerusform>%n غير منتهية</numerusform>
-            <numerusform>%n غير منتهية</numerusform>
-            <numerusform>%n غير منتهيتين</numerusform>
-            <numerusform>%n غير منتهية</numerusform>
-            <numerusform>%n غير منتهية</numerusform>
-            <numerusform>%n غير منتهية</numerusform>
+            <numerusform>%n بلا نتيجة</numerusform>
+            <numerusform>%n بلا نتيجة</numerusform>
+            <numerusform>%n بلا نتيجة</numerusform>
+            <numerusform>%n بلا نتيجة</numerusform>
+            <numerusform>%n بلا نتيجة</numerusform>
+            <numerusform>%n بلا نتيجة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
-            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
-            <numerusform>%n لم تُلعبا حتى النهاية</numerusform>
-            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
-            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
-            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
+            <numerusform>%n توقفت قبل نهايتها</numerusform>
+            <numerusform>%n توقفت قبل نهايتها</numerusform>
+            <numerusform>%n توقفتا قبل نهايتهما</numerusform>
+            <numerusform>%n توقفت قبل نهايتها</numerusform>
+            <numerusform>%n توقفت قبل نهايتها</numerusform>
+            <numerusform>%n توقفت قبل نهايتها</numerusform>
         </translation>
     </message>
     <message numerus="yes">

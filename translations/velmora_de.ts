@@ -273,8 +273,8 @@ Freie Software: GNU GPL v3 oder neuer</translation>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n nicht ausgespielt</numerusform>
-            <numerusform>%n nicht ausgespielt</numerusform>
+            <numerusform>%n abgebrochen</numerusform>
+            <numerusform>%n abgebrochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -273,8 +273,8 @@ Software libre: GNU GPL v3 o posterior</translation>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n no jugada hasta el final</numerusform>
-            <numerusform>%n no jugadas hasta el final</numerusform>
+            <numerusform>%n interrumpida</numerusform>
+            <numerusform>%n interrumpidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -264,13 +264,13 @@ Velmora نسخهٔ 0.1
     <message numerus="yes">
         <source>%n unfinished</source>
         <translation>
-            <numerusform>%n ناتمام</numerusform>
+            <numerusform>%n بدون نتیجه</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n تا پایان بازی نشده</numerusform>
+            <numerusform>%n نیمه‌کاره رهاشده</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -273,8 +273,8 @@ Logiciel libre : GNU GPL v3 ou ultérieure</translation>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n non jouée jusqu’au bout</numerusform>
-            <numerusform>%n non jouées jusqu’au bout</numerusform>
+            <numerusform>%n interrompue</numerusform>
+            <numerusform>%n interrompues</numerusform>
         </translation>
     </message>
     <message numerus="yes">

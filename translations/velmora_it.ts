@@ -266,15 +266,15 @@ Software libero: GNU GPL v3 o successiva</translation>
     <message numerus="yes">
         <source>%n unfinished</source>
         <translation>
-            <numerusform>%n non finita</numerusform>
-            <numerusform>%n non finite</numerusform>
+            <numerusform>%n non terminata</numerusform>
+            <numerusform>%n non terminate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n non giocata fino in fondo</numerusform>
-            <numerusform>%n non giocate fino in fondo</numerusform>
+            <numerusform>%n interrotta</numerusform>
+            <numerusform>%n interrotte</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -276,9 +276,9 @@ wczytano %2</translation>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n nierozegrana do końca</numerusform>
-            <numerusform>%n nierozegrane do końca</numerusform>
-            <numerusform>%n nierozegranych do końca</numerusform>
+            <numerusform>%n przerwana</numerusform>
+            <numerusform>%n przerwane</numerusform>
+            <numerusform>%n przerwanych</numerusform>
         </translation>
     </message>
     <message numerus="yes">

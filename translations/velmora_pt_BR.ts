@@ -273,8 +273,8 @@ Software livre: GNU GPL v3 ou posterior</translation>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n não jogada até o fim</numerusform>
-            <numerusform>%n não jogadas até o fim</numerusform>
+            <numerusform>%n interrompida</numerusform>
+            <numerusform>%n interrompidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -276,9 +276,9 @@ Velmora, версия 0.1
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n не доиграна</numerusform>
-            <numerusform>%n не доиграны</numerusform>
-            <numerusform>%n не доиграно</numerusform>
+            <numerusform>%n прерванная</numerusform>
+            <numerusform>%n прерванные</numerusform>
+            <numerusform>%n прерванных</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -270,7 +270,7 @@ Velmora sürüm 0.1
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n sonuna kadar oynanmamış</numerusform>
+            <numerusform>%n yarıda bırakılmış</numerusform>
         </translation>
     </message>
     <message numerus="yes">

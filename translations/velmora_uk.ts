@@ -276,9 +276,9 @@ Velmora, версія 0.1
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n не дограна</numerusform>
-            <numerusform>%n не дограні</numerusform>
-            <numerusform>%n не дограно</numerusform>
+            <numerusform>%n перервана</numerusform>
+            <numerusform>%n перервані</numerusform>
+            <numerusform>%n перерваних</numerusform>
         </translation>
     </message>
     <message numerus="yes">

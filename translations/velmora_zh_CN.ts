@@ -270,7 +270,7 @@ Velmora 版本 0.1
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n 盘未下完</numerusform>
+            <numerusform>%n 盘中途中止</numerusform>
         </translation>
     </message>
     <message numerus="yes">
