@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>
-        <translation>¡Eres un jugador de club fuerte!</translation>
+        <translation>¡Eres un fuerte jugador de club!</translation>
     </message>
     <message>
         <source>You can get far with more practise.</source>

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>You need to play more games for a good elo estimate.</source>
-        <translation>Jouez davantage de parties pour une bonne estimation Elo.</translation>
+        <translation>Jouez davantage de parties pour une estimation Elo fiable.</translation>
     </message>
     <message>
         <source>A few more games wouldn&apos;t hurt!</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>You are good!</source>
-        <translation>Vous êtes bon !</translation>
+        <translation>Vous jouez bien !</translation>
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>

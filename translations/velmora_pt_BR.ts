@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>You and your opponent are evenly matched.</source>
-        <translation>Você e o seu adversário estão equilibrados.</translation>
+        <translation>Você e o seu adversário estão no mesmo nível.</translation>
     </message>
     <message>
         <source>Not enough games for a meaningful comparison.</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>
-        <translation>Você é um jogador de clube forte!</translation>
+        <translation>Você é um forte jogador de clube!</translation>
     </message>
     <message>
         <source>You can get far with more practise.</source>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>You could do with more practise.</source>
-        <translation>Um pouco mais de prática faria bem a você.</translation>
+        <translation>Você precisa praticar mais.</translation>
     </message>
     <message>
         <source>You could do with a lot more practise.</source>
-        <translation>Muito mais prática faria bem a você.</translation>
+        <translation>Você precisa praticar muito mais.</translation>
     </message>
     <message>
         <source>The most important thing is to enjoy chess!</source>
