@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>You need to play more games for a good elo estimate.</source>
-        <translation>Tienes que jugar más partidas para una buena estimación del Elo.</translation>
+        <translation>Tienes que jugar más partidas para estimar bien tu Elo.</translation>
     </message>
     <message>
         <source>A few more games wouldn&apos;t hurt!</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>You are good!</source>
-        <translation>¡Eres bueno!</translation>
+        <translation>¡Juegas bien!</translation>
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>

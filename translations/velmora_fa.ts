@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>You need to play more games for a good elo estimate.</source>
-        <translation>برای تخمین خوب ریتینگ باید بازی‌های بیشتری انجام دهید.</translation>
+        <translation>برای تخمین دقیق ریتینگ باید بازی‌های بیشتری انجام دهید.</translation>
     </message>
     <message>
         <source>A few more games wouldn&apos;t hurt!</source>

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>You need to play more games for a good elo estimate.</source>
-        <translation>Devi giocare più partite per una buona stima del punteggio Elo.</translation>
+        <translation>Devi giocare più partite per stimare bene il tuo punteggio Elo.</translation>
     </message>
     <message>
         <source>A few more games wouldn&apos;t hurt!</source>

@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>You need to play more games for a good elo estimate.</source>
-        <translation>Você precisa jogar mais partidas para uma boa estimativa de rating.</translation>
+        <translation>Você precisa jogar mais partidas para estimar bem o seu rating.</translation>
     </message>
     <message>
         <source>A few more games wouldn&apos;t hurt!</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>You are good!</source>
-        <translation>Você é bom!</translation>
+        <translation>Você joga bem!</translation>
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>
