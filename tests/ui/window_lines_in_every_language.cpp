@@ -28,6 +28,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <array>
@@ -169,9 +171,17 @@ private:
     QTimer timer_;
 };
 
+// The memo's lines as it holds them, as the page's are compared: its plain
+// text would give a no-break space back as a blank.
 QStringList resultLines(const TForm1& form) {
-    const QString text = form.findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"))->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(u'\n');
+    const QTextDocument* document =
+        form.findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"))->document();
+    QStringList lines;
+    if (document->isEmpty())
+        return lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
 }
 
 QStringList fieldTexts(const TForm1& form) {
