@@ -36,11 +36,12 @@ struct Expected {
 
 Expected expectedFor(const QString& language) {
     if (language == u"de")
-        return {QStringLiteral("Meine Elo-Zahl berechnen"), QStringLiteral("Sie haben 70 % Ihrer"),
+        return {QStringLiteral("Meine Elo-Zahl berechnen"),
+                QStringLiteral("Ihre Punkteausbeute beträgt "),
                 QStringLiteral("Sie sind ein starker Vereinsspieler!"), QStringLiteral("Abbrechen"),
                 Qt::LeftToRight};
     if (language == u"ar")
-        return {QStringLiteral("احسب تصنيفي"), QStringLiteral("فزت بنسبة "),
+        return {QStringLiteral("احسب تصنيفي"), QStringLiteral("حصلت على "),
                 QStringLiteral("أنت لاعب أندية قوي!"), QStringLiteral("ألغِ"), Qt::RightToLeft};
     qFatal("no expected texts for the language \"%s\"", qPrintable(language));
 }
