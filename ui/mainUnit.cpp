@@ -19,6 +19,7 @@
 #include "language_layout.h"
 #include "screen_centre.h"
 #include "translations.h"
+#include "velmora_version.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, formWindowFlags) {
     // The font first, so the controls are laid out once, in the font they show.
     setFont(velmora::formFont());
     setupUi(this);
+    // The catalogs hold the results area's first lines with a placeholder for
+    // the version, so that a new version leaves every translation finished.
+    memoInfo->setPlainText(memoInfo->toPlainText().arg(QStringLiteral(VELMORA_VERSION)));
     velmora::drawFrameWithoutImagePlugins(*GroupBox1);
     // The captions size themselves to their text in the font actually used, so a
     // stand-in font that runs a little wider than the layout's does not clip them.

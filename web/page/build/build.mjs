@@ -4,18 +4,18 @@
 //                     pictures inside, for opening from disk
 // Usage: node web/page/build/build.mjs MODULE_DIR OUT_DIR
 // MODULE_DIR holds velmora_module.js and velmora_module.wasm; the page's binding
-// is web/module/engine.js. The output depends on its inputs alone: no time
-// stamps, files in a fixed order.
+// is web/module/engine.js. The folder above it holds page_inputs.json, which
+// CMake configures (web/CMakeLists.txt): the version and the languages. The
+// output depends on its inputs alone: no time stamps, files in a fixed order.
 
 import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { catalogJson, languagesOf, pageCatalogs } from "./catalogs.mjs";
+import { catalogJson, keyOf, pageCatalogs } from "./catalogs.mjs";
 import { builtTexts, escapeHtml, licencesHtml } from "./licences.mjs";
 import { minified } from "./minify.mjs";
-import { withTransparentBackground } from "./transparent_png.mjs";
 
 const pageDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const repositoryRoot = path.resolve(pageDir, "../..");
@@ -40,23 +40,23 @@ function fill(text, replacements, name) {
     return text;
 }
 
-// The version of the CMake project, and the results area's initial lines as
-// the desktop window's layout has them (which name that version).
-const version = /project\(Velmora VERSION ([0-9.]+)/.exec(readText(`${repositoryRoot}/CMakeLists.txt`))?.[1];
-if (!version) throw new Error("CMakeLists.txt: no project version");
+// The version of the CMake project and its languages, English first, each
+// { code, name, direction }; and the results area's initial lines as the
+// desktop window's layout has them, with the version in place of its %1.
+const { version, languages } = JSON.parse(readText(`${moduleDir}/../page_inputs.json`));
 const memo = /name="memoInfo">[\s\S]*?<property name="plainText">\s*<string>([\s\S]*?)<\/string>/
     .exec(readText(`${repositoryRoot}/ui/mainUnit.ui`));
 if (!memo) throw new Error("ui/mainUnit.ui: no initial text of memoInfo");
-const initialText = memo[1].replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&lt;/g, "<")
+const initialSource = memo[1].replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&lt;/g, "<")
     .replace(/&gt;/g, ">").replace(/&amp;/g, "&");
-const initialLines = initialText.split("\n");
-if (initialLines.length !== 7 || initialLines[5] !== `Velmora version ${version}`)
-    throw new Error(`ui/mainUnit.ui: the initial lines do not name version ${version} in their sixth line`);
+const initialLines = initialSource.split("\n");
+if (initialLines.length !== 7 || initialLines[5] !== "Velmora version %1")
+    throw new Error("ui/mainUnit.ui: the initial lines do not name the version (%1) in their sixth line");
+const initialText = initialSource.replace("%1", version);
 
 const picture = (name) => read(`${repositoryRoot}/ui/pictures/${name}`);
 const kingSides = [20, 25, 30, 35, 40];
-const kings = new Map(kingSides.map((side) => [`king-${side}.png`,
-                                               withTransparentBackground(picture(`king-${side}.png`), `king-${side}.png`)]));
+const kings = new Map(kingSides.map((side) => [`king-${side}.png`, picture(`king-${side}.png`)]));
 const icons = new Map(["velmora-32.png", "velmora-128.png", "velmora-256.png"].map((name) => [name, picture(name)]));
 icons.set("velmora.svg", read(`${repositoryRoot}/packaging/velmora.svg`));
 
@@ -68,7 +68,15 @@ const engine = await script(`${repositoryRoot}/web/module/engine.js`);
 const gamesInterface = await script(`${repositoryRoot}/web/module/games.js`);
 // The catalogs of every language, from the .ts files; English's (its plural
 // forms alone) goes into the page's language script itself.
-const catalogs = pageCatalogs(repositoryRoot, languagesOf(repositoryRoot));
+const catalogs = pageCatalogs(repositoryRoot, languages.map((language) => language.code));
+// The catalogs give the results area's first lines with %1 for the version;
+// the page looks them up by the text it shows, the version in place.
+for (const catalog of catalogs.values()) {
+    const translation = catalog.texts[keyOf("TForm1", initialSource)];
+    if (translation === undefined) continue; // English shows its source
+    delete catalog.texts[keyOf("TForm1", initialSource)];
+    catalog.texts[keyOf("TForm1", initialText)] = translation.replace("%1", version);
+}
 const translated = [...catalogs.keys()].filter((language) => language !== "en");
 const languagesScript = await minified(fill(readText(`${pageDir}/languages.js`),
                                             [['/*@ENGLISH_CATALOG@*/{ direction: "ltr", texts: {} }',
