@@ -44,7 +44,7 @@ function fill(text, replacements, name) {
 // { code, name, direction }; and the results area's initial lines as the
 // desktop window's layout has them, with the version in place of its %1.
 const { version, languages } = JSON.parse(readText(`${moduleDir}/../page_inputs.json`));
-const memo = /name="memoInfo">[\s\S]*?<property name="plainText">\s*<string>([\s\S]*?)<\/string>/
+const memo = /name="memoInfo">[\s\S]*?<property name="plainText">\s*<string(?: [^>]*)?>([\s\S]*?)<\/string>/
     .exec(readText(`${repositoryRoot}/ui/mainUnit.ui`));
 if (!memo) throw new Error("ui/mainUnit.ui: no initial text of memoInfo");
 const initialSource = memo[1].replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&lt;/g, "<")
@@ -71,11 +71,10 @@ const gamesInterface = await script(`${repositoryRoot}/web/module/games.js`);
 const catalogs = pageCatalogs(repositoryRoot, languages.map((language) => language.code));
 // The catalogs give the results area's first lines with %1 for the version;
 // the page looks them up by the text it shows, the version in place.
+const initialKey = keyOf("TForm1", initialSource);
 for (const catalog of catalogs.values()) {
-    const translation = catalog.texts[keyOf("TForm1", initialSource)];
-    if (translation === undefined) continue; // English shows its source
-    delete catalog.texts[keyOf("TForm1", initialSource)];
-    catalog.texts[keyOf("TForm1", initialText)] = translation.replace("%1", version);
+    catalog.texts = Object.fromEntries(Object.entries(catalog.texts).map(([key, text]) =>
+        key === initialKey ? [keyOf("TForm1", initialText), text.replace("%1", version)] : [key, text]));
 }
 const translated = [...catalogs.keys()].filter((language) => language !== "en");
 const languagesScript = await minified(fill(readText(`${pageDir}/languages.js`),
