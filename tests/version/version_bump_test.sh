@@ -96,10 +96,10 @@ expect "$build/web/page_inputs.json" "\"version\" : \"$new\""
 # version is named: in a file name, after the program's name, or as a
 # version's value.
 old_pattern=${old//./\\.}
-version_named="(velmora[-_ (]|Velmora |[Vv]ersion[ =\"]+)$old_pattern([^0-9]|$)"
+version_named="(velmora[-_ ]\(?|version[ =\"]+)$old_pattern([^0-9]|$)"
 # The page's tests are changed in step with the page (their cache name and
 # first lines); until then they name the version themselves.
-left=$(cd "$work" && grep -rlE --exclude-dir=node_modules "$version_named" source build/packaging build/web \
+left=$(cd "$work" || exit; grep -rliE --exclude-dir=node_modules "$version_named" source build/packaging build/web \
     build/ui/velmora_version.h build/CPackConfig.cmake | grep -v '^source/tests/web/' || true)
 [[ -z "$left" ]] || fail "these still name version $old: $(echo "$left" | tr '\n' ' ')"
 
