@@ -84,7 +84,8 @@ const withModule = siteThatPresses();
 const standInEngine = (loading) => `var createEngine = function (options) {
     return ${loading}.then(function () {
         return { press: function (fields) {
-            return { fields: fields, results: ["You've won 70% of your games."], message: null };
+            return { fields: fields, message: null,
+                     results: [{ kind: 2, numbers: [70, 0], source: "You've won %1% of your games." }] };
         } };
     });
 };`;

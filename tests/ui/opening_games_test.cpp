@@ -35,6 +35,9 @@
 #include "modal_box_closer.h"
 #include "pgn/collection.h"
 #include "player_chooser.h"
+#include "reading_texts_shown.h"
+#include "rule_cases.h"
+#include "translations.h"
 
 namespace {
 
@@ -99,17 +102,13 @@ QString nameOf(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The lines the results area should show after a file: the reader's own.
+// The lines the results area should show after a file: the player's tally,
+// worded as the window words it.
 QStringList summaryOf(std::string_view games, const QString& fileName, const QString& player) {
     const velmora::pgn::Collection collection = velmora::pgn::readCollection(games);
     for (const velmora::pgn::PlayerTally& tally : collection.players) {
-        if (nameOf(tally.name) == player) {
-            QStringList lines;
-            for (const std::string& line :
-                 velmora::pgn::readingSummary(tally, fileName.toStdString()))
-                lines << nameOf(line);
-            return lines;
-        }
+        if (nameOf(tally.name) == player)
+            return velmora::ReadingTexts::summary(tally, fileName);
     }
     qFatal("no such player in the collection");
 }
@@ -167,6 +166,7 @@ class OpeningGamesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -175,6 +175,8 @@ private slots:
     void nothingNamedNothingOpened();
     void chooserTakesThePlayerOrNone_data();
     void chooserTakesThePlayerOrNone();
+    void playerOfEveryGameTakenOtherwiseAsked_data();
+    void playerOfEveryGameTakenOtherwiseAsked();
     void fileThatGivesNothingShowsMessage_data();
     void fileThatGivesNothingShowsMessage();
     void longReadingShowsProgress_data();
@@ -194,6 +196,12 @@ private:
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<QSignalSpy> openings_;
 };
+
+// English, as the program speaks it when the system's languages name none it
+// has: with its catalog, which gives its plural forms ("1 game").
+void OpeningGamesTest::initTestCase() {
+    QCOMPARE(velmora::installTranslations(QLocale(QStringLiteral("ja_JP"))), QString());
+}
 
 void OpeningGamesTest::init() {
     folder_ = std::make_unique<QTemporaryDir>();
@@ -329,16 +337,52 @@ void OpeningGamesTest::chooserTakesThePlayerOrNone() {
                                 : summaryOf(aRound, "round.pgn", QStringLiteral("Okafor, Ben")));
 }
 
+// The cases the page is tested against too.
+void OpeningGamesTest::playerOfEveryGameTakenOtherwiseAsked_data() {
+    QTest::addColumn<QByteArray>("games");
+    QTest::addColumn<QString>("expected");
+    for (const QJsonValue& entry : ruleCases(QStringLiteral("one_player_or_ask.json")))
+        QTest::newRow(caseName(entry).constData())
+            << entry[QStringLiteral("pgn")].toString().toUtf8()
+            << entry[QStringLiteral("expected")].toString();
+}
+
+void OpeningGamesTest::playerOfEveryGameTakenOtherwiseAsked() {
+    QFETCH(QByteArray, games);
+    QFETCH(QString, expected);
+    const QString path = write(QStringLiteral("games.pgn"), games);
+    typeAndPress(typedFields);
+    const QStringList results = resultLines();
+
+    // Escape, should the chooser ask: it then takes nobody.
+    const ChooserDriver driver(QString(), Qt::Key_Escape);
+    form_->openGamesFile(path);
+
+    QTRY_COMPARE(openings()->count(), 1);
+    const bool asks = expected == u"ask";
+    QCOMPARE(driver.drove(), asks);
+    if (asks) {
+        QCOMPARE(fields(), typedFields);
+        QCOMPARE(resultLines(), results);
+    } else {
+        QVERIFY(fields() != typedFields);
+        QCOMPARE(resultLines(), summaryOf(std::string_view(games.constData(), games.size()),
+                                          QStringLiteral("games.pgn"), expected));
+    }
+}
+
 void OpeningGamesTest::fileThatGivesNothingShowsMessage_data() {
     using velmora::pgn::ReadProblem;
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     const auto problem = [](ReadProblem problem, const char* name) {
-        return nameOf(velmora::pgn::problemMessage(problem, name));
+        return velmora::ReadingTexts::problem(velmora::pgn::problemOf(problem),
+                                              QString::fromUtf8(name));
     };
     const auto unreadable = [](const char* name) {
-        return nameOf(velmora::pgn::unreadableMessage(name));
+        return velmora::ReadingTexts::problem(velmora::GamesProblem::Unreadable,
+                                              QString::fromUtf8(name));
     };
     // A picture's first bytes: PNG's signature and the start of its header.
     const QByteArray picture =

@@ -41,10 +41,10 @@ namespace {
 const QStringList languages =
     QStringList{QStringLiteral("en")} + QStringLiteral(VELMORA_LANGUAGES).split(u' ');
 
-// The logic's lines for the four fields' texts, as a run writes them.
+// The logic's facts for the four fields' texts, as a run hands them over.
 struct Run {
-    std::vector<std::string> lines;
-    std::vector<std::string> messages;
+    std::vector<velmora::ResultLine> lines;
+    std::vector<velmora::ResultLine> messages;
 };
 
 class RecordingWindow final : public velmora::WindowOperations {
@@ -55,8 +55,10 @@ public:
         fields_[std::size_t(field)] = text;
     }
     void ClearResults() override { run.lines.clear(); }
-    void AddResult(const std::string& line) override { run.lines.push_back(line); }
-    void ShowMessage(const std::string& text) override { run.messages.push_back(text); }
+    void AddResult(const velmora::ResultLine& line) override { run.lines.push_back(line); }
+    void ShowMessage(const velmora::ResultLine& message) override {
+        run.messages.push_back(message);
+    }
     Run run;
 
 private:
@@ -111,13 +113,6 @@ velmora::pgn::PlayerTally tally(std::uint64_t played, std::uint64_t unfinished,
     return player;
 }
 
-QStringList qStrings(const std::vector<std::string>& lines) {
-    QStringList list;
-    for (const std::string& line : lines)
-        list << QString::fromStdString(line);
-    return list;
-}
-
 // The first and last columns of image, within rows, whose pixels differ
 // from their row's commonest colour (the face or the background), leaving a
 // border out.
@@ -159,9 +154,9 @@ class TranslationsTest : public QObject {
 private slots:
     void cleanup();
 
-    void everyLogicLineHasItsTemplate();
-    void englishReadingTextsAreTheCores_data();
-    void englishReadingTextsAreTheCores();
+    void everyKindIsWrittenAndWordedInEnglish();
+    void englishReadingTexts_data();
+    void englishReadingTexts();
 
     void readingTextsInTheLanguage_data();
     void readingTextsInTheLanguage();
@@ -196,8 +191,15 @@ std::unique_ptr<TForm1> TranslationsTest::windowIn(const QString& language) {
     return form;
 }
 
+// The memo's lines as it holds them: its plain text would give a no-break
+// space back as a blank.
 QStringList TranslationsTest::resultLines(const TForm1& form) {
-    return form.findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"))->toPlainText().split(u'\n');
+    QStringList lines;
+    const QTextDocument* document =
+        form.findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"))->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
 }
 
 // Types the four texts into the fields with the keyboard and clicks the button.
@@ -219,60 +221,73 @@ void TranslationsTest::press(TForm1& form, const QStringList& texts) {
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
 }
 
-void TranslationsTest::everyLogicLineHasItsTemplate() {
-    std::set<std::string> used;
+// The inputs reach every kind of line the logic hands over, and the English
+// window words each as the English writer does.
+void TranslationsTest::everyKindIsWrittenAndWordedInEnglish() {
+    std::set<velmora::ResultKind> used;
     for (const auto& fields : inputsForEveryLine()) {
         const Run run = runLogic(fields);
         for (const auto* lines : {&run.lines, &run.messages}) {
-            for (const std::string& line : *lines) {
-                const char* pattern = resultTemplateOf(line);
-                if (pattern == nullptr)
-                    QFAIL(qPrintable(QStringLiteral("no template for \"%1\"")
-                                         .arg(QString::fromStdString(line))));
-                used.insert(pattern);
-                // English shows the logic's line as it is.
-                QCOMPARE(shownResultLine(line), QString::fromStdString(line));
+            for (const velmora::ResultLine& line : *lines) {
+                used.insert(line.kind);
+                QCOMPARE(shownResultLine(line), QString::fromStdString(englishLine(line)));
             }
         }
     }
-    // And no template is left over that the logic no longer writes.
-    QCOMPARE(used.size(), resultTemplates().size());
+    QCOMPARE(used.size(), velmora::resultKindCount);
 }
 
-void TranslationsTest::englishReadingTextsAreTheCores_data() {
+void TranslationsTest::englishReadingTexts_data() {
     QTest::addColumn<quint64>("played");
     QTest::addColumn<quint64>("unfinished");
     QTest::addColumn<quint64>("notPlayedOut");
     QTest::addColumn<quint64>("otherVariant");
-    QTest::newRow("one game") << quint64(1) << quint64(0) << quint64(0) << quint64(0);
-    QTest::newRow("games, none left out") << quint64(12) << quint64(0) << quint64(0) << quint64(0);
-    QTest::newRow("one of each left out") << quint64(2) << quint64(1) << quint64(1) << quint64(1);
-    QTest::newRow("several of each") << quint64(40) << quint64(3) << quint64(2) << quint64(5);
-    QTest::newRow("variants only") << quint64(7) << quint64(0) << quint64(0) << quint64(1);
+    QTest::addColumn<QStringList>("summary");
+    const QString read = QStringLiteral(" of Ana Kovačević read from Café games.pgn.");
+    QTest::newRow("one game") << quint64(1) << quint64(0) << quint64(0) << quint64(0)
+                              << QStringList{QStringLiteral("1 game") + read};
+    QTest::newRow("games, none left out") << quint64(12) << quint64(0) << quint64(0) << quint64(0)
+                                          << QStringList{QStringLiteral("12 games") + read};
+    QTest::newRow("one of each left out")
+        << quint64(2) << quint64(1) << quint64(1) << quint64(1)
+        << QStringList{
+               QStringLiteral("2 games") + read,
+               QStringLiteral("3 left out: 1 unfinished, 1 not played out, 1 of another variant.")};
+    QTest::newRow("several of each")
+        << quint64(40) << quint64(3) << quint64(2) << quint64(5)
+        << QStringList{
+               QStringLiteral("40 games") + read,
+               QStringLiteral("10 left out: 3 unfinished, 2 not played out, 5 of other variants.")};
+    QTest::newRow("variants only")
+        << quint64(7) << quint64(0) << quint64(0) << quint64(1)
+        << QStringList{QStringLiteral("7 games") + read,
+                       QStringLiteral("1 left out: 1 of another variant.")};
     QTest::newRow("beyond an int")
-        << quint64(5'000'000'001) << quint64(0) << quint64(4'294'967'297) << quint64(0);
+        << quint64(5'000'000'001) << quint64(0) << quint64(4'294'967'297) << quint64(0)
+        << QStringList{QStringLiteral("5000000001 games") + read,
+                       QStringLiteral("4294967297 left out: 4294967297 not played out.")};
 }
 
-void TranslationsTest::englishReadingTextsAreTheCores() {
+void TranslationsTest::englishReadingTexts() {
     QFETCH(quint64, played);
     QFETCH(quint64, unfinished);
     QFETCH(quint64, notPlayedOut);
     QFETCH(quint64, otherVariant);
-    const pgn::PlayerTally player = tally(played, unfinished, notPlayedOut, otherVariant);
-    const std::string file = "Café games.pgn";
-    QCOMPARE(ReadingTexts::summary(player, QString::fromStdString(file)),
-             qStrings(pgn::readingSummary(player, file)));
-    for (auto problem : {pgn::ReadProblem::Empty, pgn::ReadProblem::NotPgn,
-                         pgn::ReadProblem::NoFinishedGame, pgn::ReadProblem::TooLarge}) {
-        QCOMPARE(ReadingTexts::problem(problem, QString::fromStdString(file)),
-                 QString::fromStdString(pgn::problemMessage(problem, file)));
-    }
-    QCOMPARE(ReadingTexts::unreadable(QString::fromStdString(file)),
-             QString::fromStdString(pgn::unreadableMessage(file)));
-    for (auto problem : {archive::ArchiveProblem::Damaged, archive::ArchiveProblem::NoPgn}) {
-        QCOMPARE(ReadingTexts::archiveProblem(problem, QString::fromStdString(file)),
-                 QString::fromStdString(archive::problemMessage(problem, file)));
-    }
+    QFETCH(QStringList, summary);
+    const QString file = QStringLiteral("Café games.pgn");
+    QCOMPARE(ReadingTexts::summary(tally(played, unfinished, notPlayedOut, otherVariant), file),
+             summary);
+    const std::pair<GamesProblem, const char*> problems[] = {
+        {GamesProblem::Empty, "Café games.pgn is empty."},
+        {GamesProblem::NotPgn, "Café games.pgn holds no chess games in PGN."},
+        {GamesProblem::NoFinishedGame, "Café games.pgn holds no finished game."},
+        {GamesProblem::TooLarge, "Café games.pgn holds more games than can be counted."},
+        {GamesProblem::Unreadable, "Café games.pgn cannot be read."},
+        {GamesProblem::DamagedArchive, "Café games.pgn is a damaged archive."},
+        {GamesProblem::ArchiveWithoutPgn, "Café games.pgn holds no PGN file."},
+    };
+    for (const auto& [problem, message] : problems)
+        QCOMPARE(ReadingTexts::problem(problem, file), QString::fromUtf8(message));
 }
 
 void TranslationsTest::readingTextsInTheLanguage_data() {
@@ -302,7 +317,8 @@ void TranslationsTest::readingTextsInTheLanguage_data() {
     QTest::newRow("ar") << "ar" << quint64(3) << quint64(0) << quint64(2)
                         << QStringList{QStringLiteral("قُرئت 3 مباريات للاعب ") + name +
                                            QStringLiteral(" من ") + file + QStringLiteral("."),
-                                       QStringLiteral("لم تُحتسب 2: 2 من أنواع شطرنج أخرى.")}
+                                       QStringLiteral(
+                                           "لم تُحتسب 2 مباراتان: 2 من أنواع شطرنج أخرى.")}
                         << QStringLiteral("الأرشيف ") + file + QStringLiteral(" تالف.");
 }
 
@@ -316,7 +332,7 @@ void TranslationsTest::readingTextsInTheLanguage() {
     installTranslations(QLocale(language));
     const QString file = QStringLiteral("Café games.pgn");
     QCOMPARE(ReadingTexts::summary(tally(played, unfinished, 0, otherVariant), file), summary);
-    QCOMPARE(ReadingTexts::archiveProblem(archive::ArchiveProblem::Damaged, file), damaged);
+    QCOMPARE(ReadingTexts::problem(GamesProblem::DamagedArchive, file), damaged);
 }
 
 void TranslationsTest::catalogLoads_data() {
@@ -341,9 +357,9 @@ void TranslationsTest::catalogLoads() {
              isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
     // Every line the logic writes is shown in the language, its numbers kept
     // in the digits 0-9.
-    const std::string line = "Your rating is between 1946 and 1953 elo.";
+    const velmora::ResultLine line{velmora::ResultKind::RatingBetween, {1946, 1953}};
     const QString shown = shownResultLine(line);
-    QCOMPARE(shown == QString::fromStdString(line), english);
+    QCOMPARE(shown == QString::fromStdString(englishLine(line)), english);
     QVERIFY(shown.contains(u"1946") && shown.contains(u"1953"));
 #ifndef Q_OS_WIN
     // Qt's own buttons speak it too, from Qt's catalogs, which the Debian
@@ -428,12 +444,12 @@ void TranslationsTest::textsFitTheirControls() {
     // The initial lines, and the fullest results a run writes, whole in the
     // results area, which has no scroll bar: no row below its bottom.
     auto* memo = form->findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"));
-    const auto fitsInMemo = [memo]() {
+    const auto fitsInMemo = [memo, &form]() {
         // The rows the lines wrap into at the memo's width, each laid out
         // afresh (the memo lays out only the rows it shows).
         const qreal width = memo->viewport()->width() - 2 * memo->document()->documentMargin();
         int rows = 0;
-        for (const QString& line : memo->toPlainText().split(u'\n')) {
+        for (const QString& line : resultLines(*form)) {
             QTextLayout layout(line, memo->font());
             layout.setTextOption(memo->document()->defaultTextOption());
             layout.beginLayout();
@@ -477,12 +493,12 @@ void TranslationsTest::germanWindowWithKeysAndDecimalComma() {
     press(*form, {QStringLiteral("20"), QStringLiteral("12,0"), QStringLiteral("4"),
                   QStringLiteral("1800")});
     QCOMPARE(resultLines(*form),
-             QStringList({QStringLiteral("Sie haben 70 % Ihrer Partien gewonnen."),
+             QStringList({QStringLiteral("Ihre Punkteausbeute beträgt 70\u00a0%."),
                           QStringLiteral("Ihre Elo-Zahl liegt zwischen 1946 und 1953."),
                           QStringLiteral("Sie sind ein starker Vereinsspieler!")}));
     press(*form,
           {QStringLiteral("10"), QStringLiteral("2,5"), QStringLiteral("0"), QStringLiteral("0")});
-    QCOMPARE(resultLines(*form).value(0), QStringLiteral("Sie haben 25 % Ihrer Partien gewonnen."));
+    QCOMPARE(resultLines(*form).value(0), QStringLiteral("Ihre Punkteausbeute beträgt 25\u00a0%."));
     // The decimal point is not German: the message box says so in German.
     ModalBoxCloser closer;
     press(*form,

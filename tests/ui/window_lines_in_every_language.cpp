@@ -4,7 +4,8 @@
 // a user does (keys typed into the fields, the button clicked, a games file
 // opened, the chooser narrowed with keys and closed with Enter) and writes
 // what it showed as JSON: the results area's lines, the fields' texts, the
-// message box's text and button, and the chooser's captions and rows. The
+// message box's text and button, and the chooser's captions and rows (each
+// row's name, its count as drawn, and what a screen reader is told). The
 // page's test (tests/web/languages_agree.test.mjs) gives the page the same
 // cases and expects the same.
 //
@@ -13,6 +14,7 @@
 // It also checks that the table's presses reach every line the rating logic
 // can write, so that the table keeps covering them as lines are added.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -28,6 +30,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <array>
@@ -39,6 +43,7 @@
 
 #include "estimate/diff_table.h"
 #include "estimate/evaluation.h"
+#include "estimate/result_texts.h"
 #include "games_opener.h"
 #include "mainUnit.h"
 #include "player_chooser.h"
@@ -149,17 +154,20 @@ private:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
-    // Each row's name and its count of games, as the list says them to a
-    // screen reader (the count in the words of the list's own model).
+    // Each row as it is shown and as a screen reader is told it: the name, the
+    // count drawn beside it, and the row's accessible name
+    // (tests/languages/chooser_count.json).
     static QJsonArray rows(const QListView& list) {
         QJsonArray rows;
         const QAbstractItemModel& model = *list.model();
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(
+            const_cast<QListView*>(&list)); // the interface takes a widget to look at
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row, 0);
-            const quint64 played = index.data(velmora::PlayerListModel::GamesRole).toULongLong();
-            rows.append(QJsonArray{
-                index.data(Qt::DisplayRole).toString(),
-                velmora::translatedCount("velmora::PlayerListModel", "%n games", played)});
+            QAccessibleInterface* item = view != nullptr ? view->child(row) : nullptr;
+            rows.append(QJsonArray{index.data(Qt::DisplayRole).toString(),
+                                   index.data(velmora::PlayerListModel::CountTextRole).toString(),
+                                   item != nullptr ? item->text(QAccessible::Name) : QString()});
         }
         return rows;
     }
@@ -168,9 +176,17 @@ private:
     QTimer timer_;
 };
 
+// The memo's lines as it holds them, as the page's are compared: its plain
+// text would give a no-break space back as a blank.
 QStringList resultLines(const TForm1& form) {
-    const QString text = form.findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"))->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(u'\n');
+    const QTextDocument* document =
+        form.findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"))->document();
+    QStringList lines;
+    if (document->isEmpty())
+        return lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
 }
 
 QStringList fieldTexts(const TForm1& form) {
@@ -235,8 +251,7 @@ QJsonObject startingState(const TForm1& form) {
         {QStringLiteral("lines"), jsonStrings(resultLines(form))}};
 }
 
-// The rating logic's lines for the four fields' texts, as a run writes them,
-// in its own English.
+// The kinds of line the rating logic hands over for the four fields' texts.
 class RecordingOperations final : public velmora::WindowOperations {
 public:
     explicit RecordingOperations(std::array<std::string, 4> fields) : fields_(std::move(fields)) {}
@@ -245,33 +260,30 @@ public:
         fields_[std::size_t(field)] = text;
     }
     void ClearResults() override {}
-    void AddResult(const std::string& line) override { lines.push_back(line); }
-    void ShowMessage(const std::string& text) override { lines.push_back(text); }
-    std::vector<std::string> lines;
+    void AddResult(const velmora::ResultLine& line) override { kinds.insert(line.kind); }
+    void ShowMessage(const velmora::ResultLine& message) override { kinds.insert(message.kind); }
+    std::set<velmora::ResultKind> kinds;
 
 private:
     std::array<std::string, 4> fields_;
 };
 
-// Every line the logic can write is reached by one of the presses.
+// Every kind of line the logic can write is reached by one of the presses.
 void checkEveryLineIsReached(const QJsonArray& presses) {
     const velmora::DiffTable diffTable;
-    std::set<std::string> reached;
+    std::set<velmora::ResultKind> reached;
     for (const QJsonValue& pressCase : presses) {
         const QJsonArray texts = pressCase[QStringLiteral("fields")].toArray();
         RecordingOperations operations(
             {texts[0].toString().toStdString(), texts[1].toString().toStdString(),
              texts[2].toString().toStdString(), texts[3].toString().toStdString()});
         velmora::runEvaluation(operations, diffTable, '.');
-        for (const std::string& line : operations.lines) {
-            if (const char* pattern = velmora::resultTemplateOf(line))
-                reached.insert(pattern);
-        }
+        reached.merge(operations.kinds);
     }
     QStringList missed;
-    for (const char* pattern : velmora::resultTemplates()) {
-        if (!reached.contains(pattern))
-            missed << QString::fromUtf8(pattern);
+    for (std::size_t kind = 0; kind < velmora::resultKindCount; ++kind) {
+        if (!reached.contains(velmora::ResultKind(kind)))
+            missed << QString::fromUtf8(velmora::resultTexts[kind]);
     }
     if (!missed.isEmpty())
         fail(QStringLiteral("no press in the table reaches: ") + missed.join(u" | "));

@@ -6,7 +6,9 @@
 //   readGames(file, engine, progress) -> { done: Promise<collection>, cancel() }
 //     engine: the page's engine (its module reads on the page's thread)
 //     progress(read, total): after each slice
-//     collection: { message } for a file that gives nothing to count, or
+//     collection: { problem: { name, source }, method } for a file that gives
+//       nothing to count (games.problem's, and the compression's name for
+//       one only the desktop unpacks), or
 //       { players: { names, played }, inEveryGame, matching(typed) -> Promise<Uint32Array>,
 //         choose(index) -> Promise<{ fields, summary } | null>, close() }
 // Written for any browser that has WebAssembly, so no newer syntax than that.
@@ -54,17 +56,17 @@
                 }
                 if (!ready[1]) {
                     games = openGames(loaded.module);
-                    var unreadable = games.message(games.unreadable, file.name);
+                    var unreadable = games.problem(games.statusOf("unreadable"));
                     games.close();
-                    resolve({ message: unreadable });
+                    resolve({ problem: unreadable });
                     return;
                 }
                 games = openGames(loaded.module);
-                reading = readGamesFile(games, file, progress, function (status) {
+                reading = readGamesFile(games, file, progress, function (status, method) {
                     if (status !== 0) {
-                        var message = games.message(status, file.name);
+                        var problem = games.problem(status);
                         games.close();
-                        resolve({ message: message });
+                        resolve({ problem: problem, method: method });
                         return;
                     }
                     resolve({
@@ -74,7 +76,7 @@
                             return Promise.resolve(games.matching(typed));
                         },
                         choose: function (index) {
-                            return Promise.resolve(games.choose(index, file.name));
+                            return Promise.resolve(games.choose(index));
                         },
                         close: function () {
                             games.close();
@@ -128,7 +130,7 @@
                     answered = true;
                     if (answer.status !== 0) {
                         worker.terminate();
-                        resolve({ message: answer.message });
+                        resolve({ problem: answer.problem, method: answer.method });
                         return;
                     }
                     resolve({
@@ -143,7 +145,7 @@
                             });
                         },
                         choose: function (index) {
-                            worker.postMessage({ choose: index, fileName: file.name });
+                            worker.postMessage({ choose: index });
                             return new Promise(function (answer) {
                                 waiting.chosen = answer;
                             });

@@ -8,11 +8,12 @@
 //     progress(read): how many of the file's own bytes (compressed ones, for a
 //       compressed file) have been read
 //     done: null once every byte was taken, or what ended the reading:
-//       "unreadable" (the browser could not read the file), "damaged",
-//       "no PGN" (a zip archive without a PGN file), "cannot unpack" (this
-//       browser has no DecompressionStream), "stopped" (take said no, or
-//       cancelled), or { unsupported: "bzip2" | "xz" | "Zstandard" | "method" }
-//       for a compression the page does not unpack.
+//       "unreadable" (the browser could not read the file), "damagedArchive",
+//       "archiveWithoutPgn" (a zip archive without a PGN file),
+//       "browserCannotUnpack" (this browser has no DecompressionStream): the
+//       module's names of these problems (pgn/games_problem.h); "stopped"
+//       (take said no, or cancelled); or { unsupported: "bzip2" | "xz" |
+//       "Zstandard" | "method" } for a compression the page does not unpack.
 // Written for any browser that has WebAssembly, so no newer syntax than that.
 (function (root) {
     "use strict";
@@ -23,9 +24,9 @@
     var sliceSize = 8 << 20;
 
     var unreadable = "unreadable";
-    var damaged = "damaged";
-    var noPgn = "no PGN";
-    var cannotUnpack = "cannot unpack";
+    var damaged = "damagedArchive";
+    var noPgn = "archiveWithoutPgn";
+    var cannotUnpack = "browserCannotUnpack";
     var stopped = "stopped";
 
     function startsWith(bytes, at, signature) {

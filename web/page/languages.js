@@ -7,10 +7,11 @@
 // (translations/page): the build turns both into one catalog a language,
 // which the site fetches for the language shown only (English needs none)
 // and the single file carries for every language. The rating logic and the
-// games reader write English, as they do for the window; their lines are
-// translated where they are shown, as the window does (ui/result_lines.cpp,
-// ui/reading_texts_shown.cpp): names, file names and numbers in them
-// isolated for the bidirectional algorithm.
+// games reader hand over facts, with the source texts of the window's
+// catalogs they are worded with (estimate/result_texts.h,
+// pgn/reading_texts.h); the page words them as the window does
+// (ui/result_lines.cpp, ui/reading_texts_shown.cpp): names, file names and
+// numbers in them isolated for the bidirectional algorithm.
 //
 // For the page's other scripts, and for whoever drives the page (tests):
 //   velmoraLanguages.show(language) -> Promise   the page in that language
@@ -22,11 +23,13 @@
 //   velmoraLanguages.translate(context, source[, count]) -> its text in the
 //       language shown (context and source as in the .ts catalogs)
 //   velmoraLanguages.resultLine(line) -> a line of the rating logic (or its
-//       message) as the window shows it
-//   velmoraLanguages.readingMessage(message, fileName) -> the games reader's
-//       message about fileName, as the window shows it
-//   velmoraLanguages.readingSummary(lines, name, fileName) -> the lines
-//       about what was read of the player name from fileName
+//       message), engine.press's { numbers, source }, as the window shows it
+//   velmoraLanguages.readingMessage(problem, method, fileName) -> why
+//       fileName gives nothing to count (games.problem's { name, source };
+//       method: the compression's name, for one the desktop alone unpacks)
+//   velmoraLanguages.readingSummary(summary, name, fileName) -> the lines
+//       about what was read of the player name from fileName (games.choose's
+//       summary: { counts, sources })
 //   velmoraLanguages.gamesCount(played) -> the chooser's "%n games"
 //   velmoraLanguages.decimalSeparator() -> the one the fields are read with
 //   velmoraLanguages.withAsciiDigits(text, separator) -> text with Persian
@@ -72,66 +75,20 @@
         whose: ["velmora::PlayerChooser", "&Whose games? Type to narrow the list:"],
         gamesCount: ["velmora::PlayerListModel", "%n games"],
         progress: ["velmora::ReadingProgress", "Reading %1\n%2 of %3"],
-        summary: [reading, "%n games of %1 read from %2."],
-        unfinished: [reading, "%n unfinished"],
-        notPlayedOut: [reading, "%n not played out"],
-        otherVariants: [reading, "%n of other variants"],
-        leftOut: [reading, "%n left out: %1."],
-        between: [reading, ", "],
         direction: ["QGuiApplication", "QT_LAYOUT_DIRECTION"],
         // Qt's own, from Qt's catalogs as the window's buttons show them.
         ok: ["QPlatformTheme", "OK"],
         cancel: ["QPlatformTheme", "Cancel"],
     };
 
-    // The messages of the games reader and of the page's own reading, by
-    // what follows the file's name in English.
-    var readingMessages = [
-        [" is empty.", [reading, "%1 is empty."]],
-        [" holds no chess games in PGN.", [reading, "%1 holds no chess games in PGN."]],
-        [" holds no finished game.", [reading, "%1 holds no finished game."]],
-        [" holds more games than can be counted.", [reading, "%1 holds more games than can be counted."]],
-        [" cannot be read.", [reading, "%1 cannot be read."]],
-        [" holds no PGN file.", [reading, "%1 holds no PGN file."]],
-        [" is a damaged archive.", [reading, "%1 is a damaged archive."]],
-        [" holds more players than this browser gives the page room for.", pageTexts.outOfRoom],
-        [" is compressed, and this browser cannot unpack it: unpack it first.", pageTexts.cannotUnpack],
-        [" is compressed in a way the page cannot unpack: unpack it first, or open it in Velmora on the desktop.",
-         pageTexts.otherMethod],
-    ];
-    var leftToDesktop = /^ is compressed with (bzip2|xz|Zstandard), which the page cannot unpack: unpack it first, or open it in Velmora on the desktop\.$/;
-
-    // The rating logic's fixed texts, numbers as %1 and %2 (ui/result_lines.cpp).
-    var resultTemplates = [
-        "You need to play at least one game!",
-        "Please make sure about the values entered, I smell something fishy!",
-        "You've won %1% of your games.",
-        "Your rating is at least %1 elo.",
-        "Your rating is at most %1 elo.",
-        "Your rating is between %1 and %2 elo.",
-        "Your rating is about the same as your opponent's.",
-        "You are at least %1 elo stronger than your opponent.",
-        "You are at least %1 elo weaker than your opponent.",
-        "You are at between %1 and %2 elo stronger than your opponent.",
-        "You are at between %1 and %2 elo weaker than your opponent.",
-        "You and your opponent are evenly matched.",
-        "Not enough games for a meaningful comparison.",
-        "You need to play more games for a good elo estimate.",
-        "A few more games wouldn't hurt!",
-        "Are you sure about your opponents rating?",
-        "Could you be our new world champion?",
-        "You play at Grandmaster strength!",
-        "You play at International Master strength!",
-        "You are good!",
-        "You're a strong club player!",
-        "You can get far with more practise.",
-        "You could do with more practise.",
-        "You could do with a lot more practise.",
-        "The most important thing is to enjoy chess!",
-        "Maybe you should choose an opponent that's more evenly matched to yourself...",
-        "Why don't you play against stronger opposition?",
-        "Please enter valid values!",
-    ];
+    // The page's own problems (pgn/games_problem.h's names), which the
+    // window never meets; %1 is the file's name, %2 the compression's.
+    var ownProblems = {
+        outOfRoom: pageTexts.outOfRoom,
+        browserCannotUnpack: pageTexts.cannotUnpack,
+        otherZipMethod: pageTexts.otherMethod,
+        leftToDesktop: pageTexts.leftToDesktop,
+    };
 
     // Every language, each named in itself (languages.cmake's, in its order).
     var languages = [
@@ -236,87 +193,44 @@
         return current === "en" ? text : "\u2068" + text + "\u2069";
     }
 
-    // A line of the rating logic matched against its fixed texts, its numbers
-    // taken out and set into the translation; a line that matches none is
-    // shown as it is.
-    function matchResult(pattern, line) {
-        var numbers = [];
-        var at = 0;
-        for (var i = 0; i < pattern.length; ++i) {
-            if (pattern.charAt(i) === "%" && (pattern.charAt(i + 1) === "1" || pattern.charAt(i + 1) === "2")) {
-                var number = /^-?[0-9]+/.exec(line.slice(at));
-                if (!number) {
-                    return null;
-                }
-                numbers[Number(pattern.charAt(i + 1)) - 1] = number[0];
-                at += number[0].length;
-                i += 1;
-            } else if (line.charAt(at) === pattern.charAt(i)) {
-                at += 1;
-            } else {
-                return null;
-            }
-        }
-        return at === line.length ? numbers : null;
-    }
-
+    // A line of the rating logic in the language shown: its kind's text with
+    // its numbers set in, in the digits 0-9; isolated in a right-to-left
+    // language, so that a minus sign stays before its digits.
     function resultLine(line) {
-        for (var i = 0; i < resultTemplates.length; ++i) {
-            var numbers = matchResult(resultTemplates[i], line);
-            if (numbers) {
-                var shown = numbers.map(function (number) {
-                    return rightToLeft() ? isolated(number) : number;
-                });
-                return withArguments(translate("ResultLines", resultTemplates[i]), shown);
-            }
-        }
-        return line;
+        var numbers = line.numbers.map(function (number) {
+            return rightToLeft() ? isolated(String(number)) : String(number);
+        });
+        return withArguments(translate("ResultLines", line.source), numbers);
     }
 
-    function readingMessage(message, fileName) {
-        if (current === "en" || message.slice(0, fileName.length) !== fileName) {
-            return message;
+    function readingMessage(problem, method, fileName) {
+        var file = isolated(fileName);
+        if (problem.source) {
+            return withArguments(translate(reading, problem.source), [file]);
         }
-        var rest = message.slice(fileName.length);
-        for (var i = 0; i < readingMessages.length; ++i) {
-            if (rest === readingMessages[i][0]) {
-                return withArguments(text(readingMessages[i][1]), [isolated(fileName)]);
-            }
-        }
-        var method = leftToDesktop.exec(rest);
-        if (method) {
-            return withArguments(text(pageTexts.leftToDesktop), [isolated(fileName), method[1]]);
-        }
-        return message;
+        var own = ownProblems[problem.name] || pageTexts.otherMethod;
+        return withArguments(text(own), [file, method || ""]);
     }
 
-    // The reader's one or two lines in English (pgn/reading_texts.cpp), made
-    // again from their numbers in the language shown.
-    function readingSummary(lines, name, fileName) {
-        if (current === "en") {
-            return lines;
-        }
-        var played = /^([0-9]+) games? of /.exec(lines[0] || "");
-        if (!played) {
-            return lines;
-        }
-        var shown = [withArguments(text(windowTexts.summary, Number(played[1])),
+    // The reader's counts for one player, in the order of its source texts:
+    // played, unfinished, not played out, other variants, left out; then the
+    // text between the reasons.
+    function readingSummary(summary, name, fileName) {
+        var counts = summary.counts;
+        var sources = summary.sources;
+        var shown = [withArguments(translate(reading, sources[0], counts[0]),
                                    [isolated(name), isolated(fileName)])];
-        var leftOut = /^([0-9]+) left out: (.*)\.$/.exec(lines[1] || "");
-        if (leftOut) {
-            var why = [];
-            var reasons = [[/([0-9]+) unfinished/, windowTexts.unfinished],
-                           [/([0-9]+) not played out/, windowTexts.notPlayedOut],
-                           [/([0-9]+) of (another variant|other variants)/, windowTexts.otherVariants]];
-            reasons.forEach(function (reason) {
-                var count = reason[0].exec(leftOut[2]);
-                if (count) {
-                    why.push(text(reason[1], Number(count[1])));
-                }
-            });
-            shown.push(withArguments(text(windowTexts.leftOut, Number(leftOut[1])),
-                                     [why.join(text(windowTexts.between))]));
+        if (counts[4] === 0) {
+            return shown;
         }
+        var why = [];
+        for (var reason = 1; reason <= 3; ++reason) {
+            if (counts[reason] !== 0) {
+                why.push(translate(reading, sources[reason], counts[reason]));
+            }
+        }
+        shown.push(withArguments(translate(reading, sources[4], counts[4]),
+                                 [why.join(translate(reading, sources[5]))]));
         return shown;
     }
 

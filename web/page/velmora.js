@@ -90,9 +90,9 @@
         document.documentElement.setAttribute("data-module", "ready");
     }, cannotRun);
 
-    // What the results area and the message dialog show, kept as the rating
-    // logic and the games reader wrote it (in English), so that a change of
-    // language shows it again in the new one.
+    // What the results area and the message dialog show, kept as the facts
+    // the rating logic and the games reader handed over, so that a change of
+    // language words them again in the new one.
     var initialText = results.textContent;
     var shownResults = function () {
         return languages.translate("TForm1", initialText);
@@ -105,7 +105,8 @@
         results.textContent = typeof shown === "string" ? shown : shown.join("\n");
     }
 
-    // message: the English text, or a function that gives it in the language shown.
+    // message: a line of the logic (engine.press's), or a function that gives
+    // the text in the language shown.
     function showMessage(message) {
         shownMessage = typeof message === "function" ? message : function () {
             return languages.resultLine(message);
@@ -121,9 +122,8 @@
         }
     }
 
-    // answer: the fields, the results' English lines (or a function that
-    // gives them in the language shown) and the message, as engine.press
-    // answers.
+    // answer: the fields, the results' lines (or a function that gives them
+    // in the language shown) and the message, as engine.press answers.
     function show(answer) {
         fieldNames.forEach(function (name) {
             if (fields[name].value !== answer.fields[name]) {

@@ -70,10 +70,10 @@
         }
     }
 
-    // What the reader says about fileName, in the language shown then.
-    function readingMessage(message, fileName) {
+    // Why fileName gives nothing to count, in the language shown then.
+    function readingMessage(problem, method, fileName) {
         page.showMessage(function () {
-            return languages.readingMessage(message, fileName);
+            return languages.readingMessage(problem, method, fileName);
         });
     }
 
@@ -95,14 +95,14 @@
         });
     }
 
-    // A file the browser would not even hand over, said in the reader's words.
+    // A file the browser would not even hand over.
     function unreadable(fileName) {
         takeOver();
         page.engine.then(function (loaded) {
             var games = openGames(loaded.module);
-            var message = games.message(games.unreadable, fileName);
+            var problem = games.problem(games.statusOf("unreadable"));
             games.close();
-            readingMessage(message, fileName);
+            readingMessage(problem, undefined, fileName);
         });
     }
 
@@ -133,8 +133,8 @@
             }
             reading = null;
             closeProgress();
-            if (collection.message !== undefined) {
-                readingMessage(collection.message, file.name);
+            if (collection.problem !== undefined) {
+                readingMessage(collection.problem, collection.method, file.name);
             } else if (collection.inEveryGame >= 0) {
                 apply(collection, collection.inEveryGame, file.name);
             } else {
