@@ -4,8 +4,8 @@
 # everything it makes that carries the version, and nothing that the copy
 # makes or holds still names the old one; every catalog stays finished.
 #   version_bump_test.sh SOURCE WORK CMAKE GENERATOR PYTHON LUPDATE
-# WORK is emptied first. Only what shows the version is built: the program and
-# the window's lines in every language.
+# WORK is emptied first, and removed again when all is well. Only what shows
+# the version is built: the program and the window's lines in every language.
 set -euo pipefail
 source=$1 work=$2 cmake=$3 generator=$4 python=$5 lupdate=$6
 new=9.8
@@ -42,7 +42,9 @@ grep -q "^project(Velmora VERSION $new " "$copy/CMakeLists.txt" || { echo "the v
 build=$work/build
 "$cmake" -S "$copy" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=None >"$work/configure.log" ||
     { cat "$work/configure.log"; exit 1; }
-"$cmake" --build "$build" --parallel 4 --target velmora window_lines_in_every_language >"$work/build.log" ||
+jobs=$(nproc)
+((jobs <= 4)) || jobs=4
+"$cmake" --build "$build" --parallel "$jobs" --target velmora window_lines_in_every_language >"$work/build.log" ||
     { tail -n 40 "$work/build.log"; exit 1; }
 
 # The program's --version.
@@ -109,3 +111,5 @@ left=$(cd "$work" || exit; grep -rliE --exclude-dir=node_modules "$version_named
 
 ((failures == 0)) || exit 1
 echo "version $old -> $new: the program, the window, the packages and the page all say $new"
+# Kept only for a failure's investigation.
+rm -rf "$work"
