@@ -204,11 +204,11 @@ rating
 Velmora version %1
 Free software: GNU GPL v3 or later</source>
         <extracomment>%1 is the program&apos;s version number</extracomment>
-        <translation>Astuce : saisissez 0 si vous ne connaissez pas le classement de vos adversaires.
+        <translation>Astuce : saisissez 0 si vous ne connaissez pas le classement de vos adversaires.
 
 
 Velmora version %1
-Logiciel libre : GNU GPL v3 ou ultérieure</translation>
+Logiciel libre : GNU GPL v3 ou ultérieure</translation>
     </message>
     <message>
         <source>Calculate My Rating</source>
