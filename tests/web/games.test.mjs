@@ -417,18 +417,18 @@ for (const formName of pageForms) {
 }
 
 describe("the site without its reading worker", () => {
-    test("reads the file on the page, its reading scripts loaded then", async () => {
+    test("reads the file on the page, its reading script loaded then", async () => {
         const { serveFolder } = await import("./static_server.mjs");
         const { siteDir } = await import("./browser.mjs");
         const server = await serveFolder(siteDir, 0, { refuse: ["/games_worker.js", "/service-worker.js"] });
         const browser = await launchBrowser();
         try {
             const { page, problems } = await openPage(browser, server.url);
-            assert.equal(await page.evaluate(() => typeof readGamesFile), "undefined");
+            assert.equal(await page.evaluate(() => typeof velmoraReading), "undefined");
             await dropFile(page, "club.pgn.gz", gzipSync(tournament));
             await outcome(page);
             assert.deepEqual((await chooserState(page)).options, offered);
-            assert.ok(server.served.includes("/games_source.js") && server.served.includes("/games_file.js"));
+            assert.ok(server.served.includes("/reading.js"));
             // The refused worker is the browser's to report; the scripts loaded are the policy's.
             assert.deepEqual(problems.filter((problem) => /security policy|refused to/i.test(problem)), []);
         } finally {
