@@ -31,7 +31,9 @@ const tournament =
     game({ White: "Smith, Anna", Black: "MÜLLER, JÜRGEN", Result: "1/2-1/2", WhiteElo: "1900" }, "1/2-1/2") +
     game({ White: "Doe, John", Black: "Smith, Anna", Result: "0-1" }, "0-1") +
     game({ White: "Doe, John", Black: "Müller, Jürgen", Result: "*" }, "*");
-const offered = [["Smith, Anna", "3 games"], ["Müller, Jürgen", "2 games"], ["Doe, John", "1 game"]];
+// Each row: the name, the bare count drawn beside it, and what a screen reader is told.
+const offered = [["Smith, Anna", "3", "Smith, Anna, 3 games"], ["Müller, Jürgen", "2", "Müller, Jürgen, 2 games"],
+                 ["Doe, John", "1", "Doe, John, 1 game"]];
 const chosen = {
     "Smith, Anna": { fields: ["3", "1", "1", "2000"], lines: ["3 games of Smith, Anna read from club.pgn."] },
     "Müller, Jürgen": { fields: ["2", "1", "1", "1850"],
@@ -45,7 +47,7 @@ const before_ = { fields: ["20", "12", "4", "1800"], lines: initialLines };
 
 // The same tournament as another club's, where Anna Smith is Ana Smyth: a second file's players.
 const otherTournament = tournament.replaceAll("Smith, Anna", "Smyth, Ana");
-const otherOffered = offered.map(([name, games]) => [name.replace("Smith, Anna", "Smyth, Ana"), games]);
+const otherOffered = offered.map((row) => row.map((text) => text.replace("Smith, Anna", "Smyth, Ana")));
 
 // A zip archive of these entries ({ name, text, stored }), as zip tools write
 // one: each entry's local header and data, then the central directory; in
@@ -140,7 +142,8 @@ async function chooserState(page) {
         return {
             open: document.getElementById("chooser").open,
             focus: document.activeElement.id,
-            options: options.map((option) => [...option.children].map((part) => part.textContent)),
+            options: options.map((option) => [...[...option.children].map((part) => part.textContent),
+                                              option.getAttribute("aria-label")]),
             active: options.findIndex((option) => option.id === activeId),
             selected: options.findIndex((option) => option.getAttribute("aria-selected") === "true"),
         };

@@ -37,14 +37,13 @@ async function closeMessage(page) {
 }
 
 describe("the language shown first", () => {
+    // The browser's languages reach the page, in their order. Which language
+    // a list gives is the rule of tests/languages/language_choice.json, which
+    // tests/web/unit/shared_rules.test.mjs proves of the page's code.
     const cases = [
         // the browser's languages in order, the page's language
         ["de-DE", "de"],
         ["ja-JP,uk-UA,de", "uk"],
-        ["en-GB,de", "en"],
-        ["pt-PT", "pt_BR"],
-        ["zh,ru", "zh_CN"],
-        ["ja-JP", "en"],
     ];
     for (const [languages, expected] of cases) {
         const several = languages.includes(",");

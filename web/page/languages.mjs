@@ -44,6 +44,7 @@ export const windowTexts = {
     chooser: ["velmora::PlayerChooser", "Choose a Player"],
     whose: ["velmora::PlayerChooser", "&Whose games? Type to narrow the list:"],
     gamesCount: ["velmora::PlayerListModel", "%n games"],
+    chooserRow: ["velmora::PlayerListModel", "%1, %2"],
     progress: ["velmora::ReadingProgress", "Reading %1\n%2 of %3"],
     summary: [reading, "%n games of %1 read from %2."],
     unfinished: [reading, "%n unfinished"],
@@ -235,6 +236,17 @@ export class Wording {
     // The chooser's "%n games" for a player's counted games.
     gamesCount(played) {
         return this.text(windowTexts.gamesCount, played);
+    }
+
+    // A chooser's row, as the window's list has it: the bare count drawn
+    // beside the name, in the digits 0-9; for a screen reader, which has no
+    // column to look down, the name and "%n games" in the list's "%1, %2".
+    // Tested with the window's against tests/languages/chooser_count.json.
+    chooserRow(name, played) {
+        return {
+            visible: String(played),
+            accessible: withArguments(this.text(windowTexts.chooserRow), [this.isolated(name), this.gamesCount(played)]),
+        };
     }
 
     // The first line of the window's progress ("Reading %1"), for the file's name.

@@ -1,13 +1,16 @@
 // How the fields' numbers are read in the language shown: the decimal
 // separator, and the digits accepted besides 0-9.
 
-// The locale the numbers are read in, as the window takes it: the browser's
-// own where it is of the language shown or the page speaks English (so a
-// region keeps its separator), the language's otherwise.
-//   browserLocale: navigator.language ("de-AT"); shown: the page's language ("de", "pt_BR")
-export function numbersLocale(browserLocale, shown) {
-    const browser = browserLocale || "en";
-    if (shown === "en" || browser.split("-")[0].toLowerCase() === shown.split("_")[0]) return browser;
+// The locale the numbers are read in, as the window takes it: the regional
+// one (the browser's first language) where the page speaks English or the
+// regional locale is of the language shown, whatever its region (so a
+// region keeps its separator: Portuguese of Portugal shown in Brazilian
+// Portuguese keeps Portugal's), the shown language's own otherwise. Tested
+// with the window's against tests/languages/decimal_separator.json.
+//   regional: navigator.language ("de-AT", or "de_AT"); shown: the page's language ("de", "pt_BR")
+export function numbersLocale(regional, shown) {
+    const locale = (regional || "en").replace(/_/g, "-");
+    if (shown === "en" || locale.split("-")[0].toLowerCase() === shown.split("_")[0]) return locale;
     return shown.replace("_", "-");
 }
 

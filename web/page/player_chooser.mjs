@@ -38,10 +38,6 @@ var rowHeight = 0;
 // What the list holds now: the rows of which list, from which place.
 var drawn = {};
 
-function gamesText(played) {
-    return languages.wording.gamesCount(played);
-}
-
 function optionId(place) {
     return "chooser-option-" + place;
 }
@@ -71,9 +67,12 @@ function makeOption(place) {
     option.setAttribute("aria-selected", place === current.active ? "true" : "false");
     option.setAttribute("aria-setsize", String(current.shown.length));
     option.setAttribute("aria-posinset", String(place + 1));
+    var player = current.players.names[index];
+    var row = languages.wording.chooserRow(player, current.players.played[index]);
+    option.setAttribute("aria-label", row.accessible);
     var name = document.createElement("span");
     name.className = "chooser-name";
-    name.textContent = current.players.names[index];
+    name.textContent = player;
     // A name keeps its own order in a row of the other direction, as the
     // window isolates it in a translation.
     if (languages.shown() !== "en") {
@@ -81,7 +80,7 @@ function makeOption(place) {
     }
     var count = document.createElement("span");
     count.className = "chooser-count";
-    count.textContent = gamesText(current.players.played[index]);
+    count.textContent = row.visible;
     option.appendChild(name);
     option.appendChild(count);
     return option;

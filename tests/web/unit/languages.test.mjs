@@ -1,34 +1,15 @@
-// The page's language rules without a browser: which language a browser's
-// list gives, the plural form a count takes, the digits and the decimal
-// separator the fields are read with, and the wording of the lines.
+// The page's language without a browser: the language an address names, the
+// plural form a count takes, and the wording of the lines (the rules shared
+// with the window: shared_rules.test.mjs).
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
 import { keyOf } from "../../../web/page/catalog_key.mjs";
-import { firstLine } from "../../../web/page/first_line.mjs";
-import { fromAddress, fromBrowser } from "../../../web/page/language_choice.mjs";
+import { fromAddress } from "../../../web/page/language_choice.mjs";
 import { windowTexts, withArguments, withoutMnemonic, Wording } from "../../../web/page/languages.mjs";
-import { decimalSeparator, numbersLocale, withAsciiDigits } from "../../../web/page/numbers.mjs";
 import { pluralForm } from "../../../web/page/plural_forms.mjs";
 
-describe("the language chosen", () => {
-    test("from the browser's languages, in their order", () => {
-        const cases = [
-            [["de-DE"], "de"],
-            [["de-AT", "en"], "de"],
-            [["pt-BR"], "pt_BR"],
-            [["pt-PT"], "pt_BR"],
-            [["PT_br"], "pt_BR"],
-            [["zh-TW"], "zh_CN"],
-            [["zh-Hans-CN"], "zh_CN"],
-            [["nl", "fr-CA", "de"], "fr"],
-            [["en-GB", "de"], "en"],
-            [["sw", "xx"], "en"],
-            [[], "en"],
-        ];
-        for (const [tags, language] of cases) assert.equal(fromBrowser(tags), language, tags.join(", "));
-    });
-
+describe("the language named in the address", () => {
     test("from the address's fragment", () => {
         const cases = [["#lang=de", "de"], ["#x=1&lang=pt_BR", "pt_BR"], ["#lang=pt-BR", "pt_BR"],
                        ["#lang=xx", "en"], ["#slang=de", null], ["", null]];
@@ -55,31 +36,6 @@ describe("plural forms", () => {
             for (const [count, form] of counts) assert.equal(pluralForm(language, forms, count), form, `${count}`);
         });
     }
-});
-
-describe("the fields' numbers", () => {
-    test("the locale they are read in", () => {
-        const cases = [["de-AT", "de", "de-AT"], ["de-CH", "en", "de-CH"], ["en-US", "de", "de"],
-                       ["pt-PT", "pt_BR", "pt-PT"], ["fr-FR", "pt_BR", "pt-BR"], ["", "en", "en"]];
-        for (const [browser, shown, locale] of cases) assert.equal(numbersLocale(browser, shown), locale);
-    });
-
-    test("the decimal separator: one ASCII character, or the point", () => {
-        const cases = [["en", "."], ["de", ","], ["de-CH", "."], ["fr-CA", ","], ["pt-BR", ","], ["ru", ","],
-                       ["ar", "."], ["fa", "."], ["zh-CN", "."], ["not a locale!", "."]];
-        for (const [locale, separator] of cases) assert.equal(decimalSeparator(locale), separator, locale);
-    });
-
-    test("Persian and Arabic-Indic digits read as 0-9, the Arabic separator as the one given", () => {
-        const cases = [["۲۰", ",", "20"], ["۱۸۰۰", ".", "1800"], ["١٠", ".", "10"], ["٢٫٥", ",", "2,5"],
-                       ["٢٫٥", ".", "2.5"], ["۲۰a", ".", "20a"], ["12,5", ".", "12,5"], ["", ".", ""]];
-        for (const [text, separator, read] of cases) assert.equal(withAsciiDigits(text, separator), read, text);
-    });
-
-    test("a paste keeps its first line", () => {
-        const cases = [["12\n13", "12"], ["7\r\n8", "7"], ["9\r", "9"], ["\n5", ""], ["20", null], ["", null]];
-        for (const [text, line] of cases) assert.equal(firstLine(text), line, JSON.stringify(text));
-    });
 });
 
 describe("the wording", () => {
