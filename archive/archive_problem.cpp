@@ -7,15 +7,9 @@ ArchiveError::ArchiveError(ArchiveProblem problem)
                                                             : "archive without PGN"),
       problem_(problem) {}
 
-std::string problemMessage(ArchiveProblem problem, std::string_view fileName) {
-    const std::string file(fileName);
-    switch (problem) {
-    case ArchiveProblem::Damaged:
-        return file + " is a damaged archive.";
-    case ArchiveProblem::NoPgn:
-        return file + " holds no PGN file.";
-    }
-    return file + " is a damaged archive.";
+GamesProblem problemOf(ArchiveProblem problem) {
+    return problem == ArchiveProblem::NoPgn ? GamesProblem::ArchiveWithoutPgn
+                                            : GamesProblem::DamagedArchive;
 }
 
 } // namespace velmora::archive

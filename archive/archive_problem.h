@@ -1,8 +1,8 @@
 #pragma once
 
 #include <stdexcept>
-#include <string>
-#include <string_view>
+
+#include "pgn/games_problem.h"
 
 namespace velmora::archive {
 
@@ -21,7 +21,7 @@ private:
     ArchiveProblem problem_;
 };
 
-// The message for a compressed file or an archive that gives no games.
-std::string problemMessage(ArchiveProblem problem, std::string_view fileName);
+// The problem as every front end names it.
+GamesProblem problemOf(ArchiveProblem problem);
 
 } // namespace velmora::archive

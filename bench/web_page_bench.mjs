@@ -79,20 +79,28 @@ function siteThatPresses() {
 const withModule = siteThatPresses();
 // The same site with the module taken out: the page's script answers from a
 // stand-in of the module, its loader written here, whose press answers one
-// line; the module's file is empty.
+// line (kind 2, 70%) and leaves the fields empty; the module's file is empty.
 const standInLoader = (loading) => `var createVelmoraModule = function (options) {
-    var line = "You've won 70% of your games.";
     var heap = new Uint8Array(65536);
-    for (var i = 0; i < line.length; ++i) heap[32768 + i] = line.charCodeAt(i);
-    var resultLine = 1;
+    // The source texts of the two kinds the page may ask for, NUL-terminated.
+    var sources = { 2: [32768, "You've won %1% of your games."], 27: [40960, "Please enter valid values!"] };
+    Object.keys(sources).forEach(function (kind) {
+        var text = sources[kind][1];
+        for (var i = 0; i < text.length; ++i) heap[sources[kind][0] + i] = text.charCodeAt(i);
+    });
     var module = {
         HEAPU8: heap,
         _malloc: function () { return 8; },
         _free: function () {},
+        _velmora_invalid_values: function () { return 27; },
+        _velmora_result_source: function (kind) { return sources[kind][0]; },
         _velmora_press: function () { return 0; },
-        _velmora_text_count: function (kind) { return kind === resultLine ? 1 : 0; },
-        _velmora_text: function (kind) { return kind === resultLine ? 32768 : 0; },
-        _velmora_text_size: function (kind) { return kind === resultLine ? line.length : 0; },
+        _velmora_field: function () { return 0; },
+        _velmora_field_size: function () { return 0; },
+        _velmora_line_count: function () { return 1; },
+        _velmora_line_kind: function () { return 2; },
+        _velmora_line_number: function (line, number) { return number === 0 ? 70 : 0; },
+        _velmora_message_kind: function () { return -1; },
     };
     return ${loading}.then(function () { return module; });
 };`;

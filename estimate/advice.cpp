@@ -1,6 +1,7 @@
 #include "estimate/advice.h"
 
 #include <array>
+#include <optional>
 
 #include "estimate/single_order.h"
 
@@ -10,68 +11,68 @@ namespace {
 
 struct StrengthStep {
     std::int32_t above; // the line applies to estimates strictly above this
-    const char* line;
+    ResultKind line;
 };
 
 constexpr std::array<StrengthStep, 8> strengthLadder = {{
-    {2800, "Could you be our new world champion?"},
-    {2500, "You play at Grandmaster strength!"},
-    {2300, "You play at International Master strength!"},
-    {2000, "You are good!"},
-    {1800, "You're a strong club player!"},
-    {1500, "You can get far with more practise."},
-    {1300, "You could do with more practise."},
-    {1000, "You could do with a lot more practise."},
+    {2800, ResultKind::WorldChampion},
+    {2500, ResultKind::Grandmaster},
+    {2300, ResultKind::InternationalMaster},
+    {2000, ResultKind::Good},
+    {1800, ResultKind::StrongClubPlayer},
+    {1500, ResultKind::FarWithPractise},
+    {1300, ResultKind::MorePractise},
+    {1000, ResultKind::LotMorePractise},
 }};
 
 // The strength ladder is only climbed on enough games against a known rating.
 // Counts are compared on their bits (single_order.h), which leaves the
 // floating-point unit untouched.
-const char* evidenceOrStrengthLine(const RunValues& run) {
+std::optional<ResultKind> evidenceOrStrengthLine(const RunValues& run) {
     if (isLess(run.games, 5.0f)) {
-        return "Not enough games for a meaningful comparison.";
+        return ResultKind::NotEnoughGames;
     }
     if (isLess(run.games, 10.0f)) {
-        return "You need to play more games for a good elo estimate.";
+        return ResultKind::NeedMoreGames;
     }
     if (isLess(run.games, 20.0f)) {
-        return "A few more games wouldn't hurt!";
+        return ResultKind::FewMoreGames;
     }
     if (run.opponent == 0) {
-        return nullptr;
+        return std::nullopt;
     }
     if (run.opponent > 2900) {
-        return "Are you sure about your opponents rating?";
+        return ResultKind::SureAboutOpponentsRating;
     }
     for (const StrengthStep& step : strengthLadder) {
         if (run.estimate > step.above) {
             return step.line;
         }
     }
-    return "The most important thing is to enjoy chess!";
+    return ResultKind::EnjoyChess;
 }
 
-const char* choiceOfOpponentsLine(const RunValues& run) {
+std::optional<ResultKind> choiceOfOpponentsLine(const RunValues& run) {
     if (!isLess(5.0f, run.games)) {
-        return nullptr;
+        return std::nullopt;
     }
     if (run.percent <= 10) {
-        return "Maybe you should choose an opponent that's more evenly matched to yourself...";
+        return ResultKind::ChooseEvenlyMatched;
     }
     if (run.percent >= 90) {
-        return "Why don't you play against stronger opposition?";
+        return ResultKind::PlayStronger;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
 
 void appendAdvice(WindowOperations& window, const RunValues& run) {
-    if (const char* line = evidenceOrStrengthLine(run)) {
-        window.AddResult(line);
+    if (const auto line = evidenceOrStrengthLine(run)) {
+        window.AddResult({*line});
     }
-    if (const char* line = choiceOfOpponentsLine(run)) {
-        window.AddResult(line);
+    if (const auto line = choiceOfOpponentsLine(run)) {
+        window.AddResult({*line});
     }
 }
 

@@ -36,7 +36,7 @@ void evaluate(WindowOperations& window, const DiffTable& diffTable, char decimal
 
     // Only the exact text "0" means "no games"; "00" or "0.0" divide by zero below.
     if (window.ReadField(Field::Games) == "0") {
-        window.AddResult("You need to play at least one game!");
+        window.AddResult({ResultKind::NoGames});
         return;
     }
 
@@ -48,14 +48,14 @@ void evaluate(WindowOperations& window, const DiffTable& diffTable, char decimal
     run.percent = scorePercent(won, draws, run.games);
 
     if (moreResultsThanGames(won, draws, run.games)) {
-        window.AddResult("Please make sure about the values entered, I smell something fishy!");
+        window.AddResult({ResultKind::Fishy});
     } else {
         // Only negative counts get here with a score outside 0..100; there is no
         // band for it, so it is answered as invalid values.
         if (run.percent < 0 || run.percent > 100) {
             throw ScoreOutOfRange();
         }
-        window.AddResult("You've won " + IntToStr(run.percent) + "% of your games.");
+        window.AddResult({ResultKind::ScorePercent, {run.percent, 0}});
         Verdict verdict = verdictFor(diffTable, run.opponent, run.percent);
         window.AddResult(verdict.line);
         run.estimate = verdict.estimate;
@@ -79,7 +79,7 @@ void runEvaluation(WindowOperations& window, const DiffTable& diffTable, char de
     // Shown outside the handler, so that the box's own modal loop runs with no
     // exception in flight.
     if (failed) {
-        window.ShowMessage("Please enter valid values!");
+        window.ShowMessage({ResultKind::InvalidValues});
     }
 }
 

@@ -6,21 +6,36 @@
 #include <string>
 
 #include "estimate/diff_table.h"
+#include "estimate/english_lines.h"
+#include "estimate/result_line.h"
 
 namespace velmora {
 
 // The four input fields, in the order a run reads them.
 enum class Field { Games, Won, Draw, Opponent };
 
-// The five window operations one evaluation run needs.
+// The five window operations one evaluation run needs. A run hands over what
+// it found as facts (result_line.h): each front end words them in its own
+// language.
 class WindowOperations {
 public:
     virtual ~WindowOperations() = default;
     virtual std::string ReadField(Field field) = 0;
     virtual void WriteField(Field field, const std::string& text) = 0;
     virtual void ClearResults() = 0;
-    virtual void AddResult(const std::string& line) = 0;
-    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void AddResult(const ResultLine& line) = 0;
+    virtual void ShowMessage(const ResultLine& message) = 0;
+};
+
+// The same operations for a tool that reads English: each line and the
+// message arrive in the English window's words (english_lines.h).
+class EnglishWindowOperations : public WindowOperations {
+public:
+    virtual void AddEnglishResult(const std::string& line) = 0;
+    virtual void ShowEnglishMessage(const std::string& text) = 0;
+
+    void AddResult(const ResultLine& line) final { AddEnglishResult(englishLine(line)); }
+    void ShowMessage(const ResultLine& message) final { ShowEnglishMessage(englishLine(message)); }
 };
 
 // One press of "Calculate My Rating": reads the fields, writes "0" into the empty

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "estimate/diff_table.h"
+#include "estimate/result_line.h"
+#include <cstdint>
 
 namespace velmora {
 
 struct Verdict {
-    std::string line;
+    ResultLine line;
     std::int32_t estimate; // lowest rating consistent with the score; 0 when none follows
 };
 

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pgn/games_problem.h"
+
 namespace velmora::pgn {
 
 // One player's games in a collection, as counted for the rating estimate.
@@ -119,13 +121,8 @@ struct FieldTexts {
 };
 FieldTexts fieldTextsOf(const PlayerTally& player);
 
-// The one or two lines that say what was read: whose games, from which file,
-// how many, and how many were left out and why.
-std::vector<std::string> readingSummary(const PlayerTally& player, std::string_view fileName);
-
-// The message for a collection that gives nothing to count, or for a file that
-// cannot be read at all.
-std::string problemMessage(ReadProblem problem, std::string_view fileName);
-std::string unreadableMessage(std::string_view fileName);
+// The problem as every front end names it (games_problem.h), which each words
+// in its language (reading_texts.h).
+GamesProblem problemOf(ReadProblem problem);
 
 } // namespace velmora::pgn

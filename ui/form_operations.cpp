@@ -35,12 +35,12 @@ void FormOperations::ClearResults() {
     controls_.results.clear();
 }
 
-void FormOperations::AddResult(const std::string& line) {
+void FormOperations::AddResult(const ResultLine& line) {
     controls_.results.appendPlainText(shownResultLine(line));
 }
 
-void FormOperations::ShowMessage(const std::string& text) {
-    showMessage(&controls_.messageOwner, shownResultLine(text));
+void FormOperations::ShowMessage(const ResultLine& message) {
+    showMessage(&controls_.messageOwner, shownResultLine(message));
 }
 
 } // namespace velmora

@@ -11,8 +11,8 @@ namespace velmora {
 // Binds the five window operations of an evaluation run to the window's controls.
 // Text crosses as UTF-8; the rating logic rejects every byte outside ASCII, so
 // the digits of Persian and Arabic keyboards are read as 0-9 first
-// (native_digits.h). The logic's English lines and message are shown in the
-// window's language (result_lines.h).
+// (native_digits.h). The logic's lines and message are worded in the window's
+// language (result_lines.h).
 class FormOperations final : public WindowOperations {
 public:
     struct Controls {
@@ -32,8 +32,8 @@ public:
     std::string ReadField(Field field) override;
     void WriteField(Field field, const std::string& text) override;
     void ClearResults() override;
-    void AddResult(const std::string& line) override;
-    void ShowMessage(const std::string& text) override;
+    void AddResult(const ResultLine& line) override;
+    void ShowMessage(const ResultLine& message) override;
 
 private:
     QLineEdit& edit(Field field) const;

@@ -58,7 +58,7 @@ void GamesOpener::openUrl(const QUrl& url) {
         return;
     }
     abandonReading();
-    showMessage(ReadingTexts::unreadable(url.fileName()));
+    showMessage(ReadingTexts::problem(GamesProblem::Unreadable, url.fileName()));
     emit openingEnded();
 }
 
@@ -107,7 +107,7 @@ void GamesOpener::handleOutcome(const GamesReadOutcome& outcome, const QString& 
                    [&](const pgn::Collection& collection) {
                        if (collection.players.empty()) {
                            showMessage(
-                               ReadingTexts::problem(pgn::ReadProblem::NoFinishedGame, fileName));
+                               ReadingTexts::problem(GamesProblem::NoFinishedGame, fileName));
                            return;
                        }
                        const std::optional<std::size_t> player =
@@ -118,12 +118,14 @@ void GamesOpener::handleOutcome(const GamesReadOutcome& outcome, const QString& 
                            fillFields(collection.players.at(*player), fileName);
                    },
                    [&](pgn::ReadProblem problem) {
-                       showMessage(ReadingTexts::problem(problem, fileName));
+                       showMessage(ReadingTexts::problem(pgn::problemOf(problem), fileName));
                    },
                    [&](archive::ArchiveProblem problem) {
-                       showMessage(ReadingTexts::archiveProblem(problem, fileName));
+                       showMessage(ReadingTexts::problem(archive::problemOf(problem), fileName));
                    },
-                   [&](UnreadableGamesFile) { showMessage(ReadingTexts::unreadable(fileName)); },
+                   [&](UnreadableGamesFile) {
+                       showMessage(ReadingTexts::problem(GamesProblem::Unreadable, fileName));
+                   },
                    [](CancelledReading) {},
                    [](const std::exception_ptr& error) { std::rethrow_exception(error); },
                },

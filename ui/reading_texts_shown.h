@@ -4,31 +4,21 @@
 #include <QString>
 #include <QStringList>
 
-#include "archive/archive_problem.h"
 #include "pgn/collection.h"
 
 namespace velmora {
 
-// What the window says about a file of games, in its own language. The games
-// reader's core writes the same texts in English from the standard library
-// alone (pgn/collection.h); the window makes its own from the tally's numbers,
-// with each language's plural forms, and in English they are the core's, byte
-// for byte. Names and file names are isolated for the bidirectional algorithm
-// in a translation (translations.h).
+// What the window says about a file of games, in its own language: the games
+// reader's facts worded with the texts of pgn/reading_texts.h through the
+// catalogs, with each language's plural forms. Names and file names are
+// isolated for the bidirectional algorithm in a translation (translations.h).
 class ReadingTexts {
-    Q_DECLARE_TR_FUNCTIONS(velmora::ReadingTexts)
-
 public:
-    // The one or two lines that say what was read (pgn::readingSummary).
+    // The one or two lines that say what was read: whose games, from which
+    // file, how many, and how many were left out and why.
     static QStringList summary(const pgn::PlayerTally& player, const QString& fileName);
-    // The message for a file that gives nothing to count (pgn::problemMessage,
-    // pgn::unreadableMessage, archive::problemMessage).
-    static QString problem(pgn::ReadProblem problem, const QString& fileName);
-    static QString unreadable(const QString& fileName);
-    static QString archiveProblem(archive::ArchiveProblem problem, const QString& fileName);
-
-private:
-    static QString counted(const char* source, std::uint64_t count);
+    // The message for a file that gives nothing to count.
+    static QString problem(GamesProblem problem, const QString& fileName);
 };
 
 } // namespace velmora

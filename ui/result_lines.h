@@ -2,22 +2,14 @@
 
 #include <QString>
 
-#include <span>
-#include <string_view>
+#include "estimate/result_line.h"
 
 namespace velmora {
 
-// The rating logic writes its result lines and its message in English
-// (estimate/evaluation.h), which tools outside the window read as they are.
-// The window shows them in its own language: each line is matched against the
-// logic's fixed texts, its numbers taken out and set into the translated text.
-// A line that matches none is shown as the logic wrote it.
-QString shownResultLine(std::string_view line);
-
-// The logic's fixed texts as templates, numbers as %1 and %2, and the one a
-// line has (nullptr for none): for tests that every line a run can write has
-// its template, and every template a line.
-std::span<const char* const> resultTemplates();
-const char* resultTemplateOf(std::string_view line);
+// A line of the rating logic, or its message, in the window's language: the
+// kind's text from the catalogs (estimate/result_texts.h) with its numbers set
+// in, in the digits 0-9 the logic uses; in a right-to-left language each
+// number is isolated, so that a minus sign stays before its digits.
+QString shownResultLine(const ResultLine& line);
 
 } // namespace velmora

@@ -26,6 +26,7 @@
 
 namespace {
 
+using velmora::GamesProblem;
 using velmora::archive::ArchiveError;
 using velmora::archive::ArchiveProblem;
 using velmora::archive::GamesSource;
@@ -323,10 +324,9 @@ TEST_F(GamesSourceTest, FileThatCannotBeOpenedIsUnreadable) {
     EXPECT_THROW(GamesSource(folder_ / "folder.zip"), UnreadableFile);
 }
 
-TEST_F(GamesSourceTest, MessagesNameTheFile) {
-    EXPECT_EQ(problemMessage(ArchiveProblem::Damaged, "club.pgn.gz"),
-              "club.pgn.gz is a damaged archive.");
-    EXPECT_EQ(problemMessage(ArchiveProblem::NoPgn, "photos.zip"), "photos.zip holds no PGN file.");
+TEST_F(GamesSourceTest, ProblemsAreTheFrontEndsOwn) {
+    EXPECT_EQ(problemOf(ArchiveProblem::Damaged), GamesProblem::DamagedArchive);
+    EXPECT_EQ(problemOf(ArchiveProblem::NoPgn), GamesProblem::ArchiveWithoutPgn);
 }
 
 #ifndef _WIN32

@@ -1,7 +1,8 @@
 #pragma once
 
-// A window without a screen: fields are strings, results a list of lines, and
-// every message box is recorded together with what the results area held then.
+// A window without a screen: fields are strings, results a list of English
+// lines, and every message box is recorded together with what the results area
+// held then.
 
 #include <array>
 #include <string>
@@ -11,7 +12,7 @@
 
 namespace velmora::testing {
 
-class RecordingWindow : public WindowOperations {
+class RecordingWindow : public EnglishWindowOperations {
 public:
     RecordingWindow() = default;
     RecordingWindow(std::string games, std::string won, std::string draw, std::string opponent)
@@ -20,8 +21,8 @@ public:
     std::string ReadField(Field field) override { return fields[index(field)]; }
     void WriteField(Field field, const std::string& text) override { fields[index(field)] = text; }
     void ClearResults() override { results.clear(); }
-    void AddResult(const std::string& line) override { results.push_back(line); }
-    void ShowMessage(const std::string& text) override {
+    void AddEnglishResult(const std::string& line) override { results.push_back(line); }
+    void ShowEnglishMessage(const std::string& text) override {
         messages.push_back(text);
         resultsWhenMessageShown = results;
     }

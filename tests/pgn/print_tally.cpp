@@ -1,7 +1,8 @@
 // Prints the tally of every player of a PGN file, one line each, tab
 // separated: name, games, played, won, drawn, opponents' rating, unfinished,
 // not played out, other variant. The file may be compressed or a zip archive,
-// as the window reads it. The cross-check against an independent reader and
+// as the window reads it; for one that gives nothing to count, the problem
+// is named on the standard error. The cross-check against an independent reader and
 // the reading benchmark run the reader through it.
 //   pgn_print_tally FILE
 
@@ -10,6 +11,16 @@
 
 #include "archive/games_source.h"
 #include "pgn/collection.h"
+
+namespace {
+
+// A file that gives nothing to count: its name and the problem's.
+int problem(const char* file, velmora::GamesProblem problem) {
+    std::cerr << file << ": " << velmora::gamesProblemNames[std::size_t(problem)] << '\n';
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -27,14 +38,11 @@ int main(int argc, char* argv[]) {
                       << p.drawn << '\t' << p.opponentRating() << '\t' << p.unfinished << '\t'
                       << p.notPlayedOut << '\t' << p.otherVariant << '\n';
     } catch (const velmora::archive::UnreadableFile&) {
-        std::cerr << velmora::pgn::unreadableMessage(argv[1]) << '\n';
-        return 1;
+        return problem(argv[1], velmora::GamesProblem::Unreadable);
     } catch (const velmora::archive::ArchiveError& error) {
-        std::cerr << velmora::archive::problemMessage(error.problem(), argv[1]) << '\n';
-        return 1;
+        return problem(argv[1], velmora::archive::problemOf(error.problem()));
     } catch (const velmora::pgn::ReadError& error) {
-        std::cerr << velmora::pgn::problemMessage(error.problem(), argv[1]) << '\n';
-        return 1;
+        return problem(argv[1], velmora::pgn::problemOf(error.problem()));
     }
     return 0;
 }

@@ -86,17 +86,6 @@ PlayerTally tally(std::uint64_t played, std::uint64_t unfinished, std::uint64_t 
     return player;
 }
 
-TEST(ReadingSummary, SaysWhoseGamesHowManyAndWhatWasLeftOut) {
-    using Lines = std::vector<std::string>;
-    EXPECT_EQ(readingSummary(tally(5, 0, 0, 0), "club.pgn"),
-              Lines{"5 games of Müller, Jürgen read from club.pgn."});
-    EXPECT_EQ(readingSummary(tally(1, 1, 0, 0), "a.pgn"),
-              (Lines{"1 game of Müller, Jürgen read from a.pgn.", "1 left out: 1 unfinished."}));
-    EXPECT_EQ(readingSummary(tally(3, 2, 1, 1), "a.pgn")[1],
-              "4 left out: 2 unfinished, 1 not played out, 1 of another variant.");
-    EXPECT_EQ(readingSummary(tally(3, 0, 0, 2), "a.pgn")[1], "2 left out: 2 of other variants.");
-}
-
 TEST(FieldTexts, HoldTheTallyAsText) {
     const FieldTexts texts = fieldTextsOf(tally(5, 0, 0, 0));
     EXPECT_EQ(texts.games, "5");
@@ -105,13 +94,11 @@ TEST(FieldTexts, HoldTheTallyAsText) {
     EXPECT_EQ(texts.opponent, "1501"); // 1500.5, halves up
 }
 
-TEST(Messages, NameTheFile) {
-    EXPECT_EQ(problemMessage(ReadProblem::Empty, "a.pgn"), "a.pgn is empty.");
-    EXPECT_EQ(problemMessage(ReadProblem::NotPgn, "cat.png"),
-              "cat.png holds no chess games in PGN.");
-    EXPECT_EQ(problemMessage(ReadProblem::NoFinishedGame, "a.pgn"),
-              "a.pgn holds no finished game.");
-    EXPECT_EQ(unreadableMessage("a.pgn"), "a.pgn cannot be read.");
+TEST(Problems, AreTheFrontEndsOwn) {
+    EXPECT_EQ(problemOf(ReadProblem::Empty), GamesProblem::Empty);
+    EXPECT_EQ(problemOf(ReadProblem::NotPgn), GamesProblem::NotPgn);
+    EXPECT_EQ(problemOf(ReadProblem::NoFinishedGame), GamesProblem::NoFinishedGame);
+    EXPECT_EQ(problemOf(ReadProblem::TooLarge), GamesProblem::TooLarge);
 }
 
 } // namespace

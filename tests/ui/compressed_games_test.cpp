@@ -22,6 +22,7 @@
 #include "mainUnit.h"
 #include "modal_box_closer.h"
 #include "pgn/collection.h"
+#include "reading_texts_shown.h"
 
 namespace {
 
@@ -162,13 +163,10 @@ void CompressedGamesTest::compressedFileFillsTheFields() {
     dropFile(name, bytes);
     QTRY_COMPARE(openings_->count(), 1);
     QCOMPARE(fields(), ivanovasFields);
-    // The reader's own lines, naming the file as it was opened.
+    // The reading's lines, naming the file as it was opened.
     const velmora::pgn::Collection collection = velmora::pgn::readCollection(firstGames + lastGame);
-    QStringList summary;
-    for (const std::string& line : velmora::pgn::readingSummary(
-             collection.players.at(*collection.playerInEveryGame), name.toStdString()))
-        summary << nameOf(line);
-    QCOMPARE(resultLines(), summary);
+    QCOMPARE(resultLines(), velmora::ReadingTexts::summary(
+                                collection.players.at(*collection.playerInEveryGame), name));
 }
 
 void CompressedGamesTest::damagedArchiveShowsMessage_data() {
@@ -177,7 +175,8 @@ void CompressedGamesTest::damagedArchiveShowsMessage_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     const auto problem = [](ArchiveProblem problem, const char* name) {
-        return nameOf(velmora::archive::problemMessage(problem, name));
+        return velmora::ReadingTexts::problem(velmora::archive::problemOf(problem),
+                                              QString::fromUtf8(name));
     };
     const std::string zip = ArchiveWriter::zip({{"games.pgn", firstGames + lastGame}});
     QTest::newRow("gzip cut short")

@@ -35,6 +35,7 @@
 #include "modal_box_closer.h"
 #include "pgn/collection.h"
 #include "player_chooser.h"
+#include "reading_texts_shown.h"
 
 namespace {
 
@@ -99,17 +100,13 @@ QString nameOf(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The lines the results area should show after a file: the reader's own.
+// The lines the results area should show after a file: the player's tally,
+// worded as the window words it.
 QStringList summaryOf(std::string_view games, const QString& fileName, const QString& player) {
     const velmora::pgn::Collection collection = velmora::pgn::readCollection(games);
     for (const velmora::pgn::PlayerTally& tally : collection.players) {
-        if (nameOf(tally.name) == player) {
-            QStringList lines;
-            for (const std::string& line :
-                 velmora::pgn::readingSummary(tally, fileName.toStdString()))
-                lines << nameOf(line);
-            return lines;
-        }
+        if (nameOf(tally.name) == player)
+            return velmora::ReadingTexts::summary(tally, fileName);
     }
     qFatal("no such player in the collection");
 }
@@ -335,10 +332,12 @@ void OpeningGamesTest::fileThatGivesNothingShowsMessage_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     const auto problem = [](ReadProblem problem, const char* name) {
-        return nameOf(velmora::pgn::problemMessage(problem, name));
+        return velmora::ReadingTexts::problem(velmora::pgn::problemOf(problem),
+                                              QString::fromUtf8(name));
     };
     const auto unreadable = [](const char* name) {
-        return nameOf(velmora::pgn::unreadableMessage(name));
+        return velmora::ReadingTexts::problem(velmora::GamesProblem::Unreadable,
+                                              QString::fromUtf8(name));
     };
     // A picture's first bytes: PNG's signature and the start of its header.
     const QByteArray picture =

@@ -43,10 +43,10 @@ const QStringList languages = {
     QStringLiteral("pl"), QStringLiteral("uk"),    QStringLiteral("zh_CN"), QStringLiteral("ar"),
     QStringLiteral("fa")};
 
-// The logic's lines for the four fields' texts, as a run writes them.
+// The logic's facts for the four fields' texts, as a run hands them over.
 struct Run {
-    std::vector<std::string> lines;
-    std::vector<std::string> messages;
+    std::vector<velmora::ResultLine> lines;
+    std::vector<velmora::ResultLine> messages;
 };
 
 class RecordingWindow final : public velmora::WindowOperations {
@@ -57,8 +57,10 @@ public:
         fields_[std::size_t(field)] = text;
     }
     void ClearResults() override { run.lines.clear(); }
-    void AddResult(const std::string& line) override { run.lines.push_back(line); }
-    void ShowMessage(const std::string& text) override { run.messages.push_back(text); }
+    void AddResult(const velmora::ResultLine& line) override { run.lines.push_back(line); }
+    void ShowMessage(const velmora::ResultLine& message) override {
+        run.messages.push_back(message);
+    }
     Run run;
 
 private:
@@ -113,13 +115,6 @@ velmora::pgn::PlayerTally tally(std::uint64_t played, std::uint64_t unfinished,
     return player;
 }
 
-QStringList qStrings(const std::vector<std::string>& lines) {
-    QStringList list;
-    for (const std::string& line : lines)
-        list << QString::fromStdString(line);
-    return list;
-}
-
 // The first and last columns of image, within rows, whose pixels differ
 // from their row's commonest colour (the face or the background), leaving a
 // border out.
@@ -161,9 +156,9 @@ class TranslationsTest : public QObject {
 private slots:
     void cleanup();
 
-    void everyLogicLineHasItsTemplate();
-    void englishReadingTextsAreTheCores_data();
-    void englishReadingTextsAreTheCores();
+    void everyKindIsWrittenAndWordedInEnglish();
+    void englishReadingTexts_data();
+    void englishReadingTexts();
 
     void readingTextsInTheLanguage_data();
     void readingTextsInTheLanguage();
@@ -221,60 +216,73 @@ void TranslationsTest::press(TForm1& form, const QStringList& texts) {
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
 }
 
-void TranslationsTest::everyLogicLineHasItsTemplate() {
-    std::set<std::string> used;
+// The inputs reach every kind of line the logic hands over, and the English
+// window words each as the English writer does.
+void TranslationsTest::everyKindIsWrittenAndWordedInEnglish() {
+    std::set<velmora::ResultKind> used;
     for (const auto& fields : inputsForEveryLine()) {
         const Run run = runLogic(fields);
         for (const auto* lines : {&run.lines, &run.messages}) {
-            for (const std::string& line : *lines) {
-                const char* pattern = resultTemplateOf(line);
-                if (pattern == nullptr)
-                    QFAIL(qPrintable(QStringLiteral("no template for \"%1\"")
-                                         .arg(QString::fromStdString(line))));
-                used.insert(pattern);
-                // English shows the logic's line as it is.
-                QCOMPARE(shownResultLine(line), QString::fromStdString(line));
+            for (const velmora::ResultLine& line : *lines) {
+                used.insert(line.kind);
+                QCOMPARE(shownResultLine(line), QString::fromStdString(englishLine(line)));
             }
         }
     }
-    // And no template is left over that the logic no longer writes.
-    QCOMPARE(used.size(), resultTemplates().size());
+    QCOMPARE(used.size(), velmora::resultKindCount);
 }
 
-void TranslationsTest::englishReadingTextsAreTheCores_data() {
+void TranslationsTest::englishReadingTexts_data() {
     QTest::addColumn<quint64>("played");
     QTest::addColumn<quint64>("unfinished");
     QTest::addColumn<quint64>("notPlayedOut");
     QTest::addColumn<quint64>("otherVariant");
-    QTest::newRow("one game") << quint64(1) << quint64(0) << quint64(0) << quint64(0);
-    QTest::newRow("games, none left out") << quint64(12) << quint64(0) << quint64(0) << quint64(0);
-    QTest::newRow("one of each left out") << quint64(2) << quint64(1) << quint64(1) << quint64(1);
-    QTest::newRow("several of each") << quint64(40) << quint64(3) << quint64(2) << quint64(5);
-    QTest::newRow("variants only") << quint64(7) << quint64(0) << quint64(0) << quint64(1);
+    QTest::addColumn<QStringList>("summary");
+    const QString read = QStringLiteral(" of Ana Kovačević read from Café games.pgn.");
+    QTest::newRow("one game") << quint64(1) << quint64(0) << quint64(0) << quint64(0)
+                              << QStringList{QStringLiteral("1 game") + read};
+    QTest::newRow("games, none left out") << quint64(12) << quint64(0) << quint64(0) << quint64(0)
+                                          << QStringList{QStringLiteral("12 games") + read};
+    QTest::newRow("one of each left out")
+        << quint64(2) << quint64(1) << quint64(1) << quint64(1)
+        << QStringList{
+               QStringLiteral("2 games") + read,
+               QStringLiteral("3 left out: 1 unfinished, 1 not played out, 1 of another variant.")};
+    QTest::newRow("several of each")
+        << quint64(40) << quint64(3) << quint64(2) << quint64(5)
+        << QStringList{
+               QStringLiteral("40 games") + read,
+               QStringLiteral("10 left out: 3 unfinished, 2 not played out, 5 of other variants.")};
+    QTest::newRow("variants only")
+        << quint64(7) << quint64(0) << quint64(0) << quint64(1)
+        << QStringList{QStringLiteral("7 games") + read,
+                       QStringLiteral("1 left out: 1 of another variant.")};
     QTest::newRow("beyond an int")
-        << quint64(5'000'000'001) << quint64(0) << quint64(4'294'967'297) << quint64(0);
+        << quint64(5'000'000'001) << quint64(0) << quint64(4'294'967'297) << quint64(0)
+        << QStringList{QStringLiteral("5000000001 games") + read,
+                       QStringLiteral("4294967297 left out: 4294967297 not played out.")};
 }
 
-void TranslationsTest::englishReadingTextsAreTheCores() {
+void TranslationsTest::englishReadingTexts() {
     QFETCH(quint64, played);
     QFETCH(quint64, unfinished);
     QFETCH(quint64, notPlayedOut);
     QFETCH(quint64, otherVariant);
-    const pgn::PlayerTally player = tally(played, unfinished, notPlayedOut, otherVariant);
-    const std::string file = "Café games.pgn";
-    QCOMPARE(ReadingTexts::summary(player, QString::fromStdString(file)),
-             qStrings(pgn::readingSummary(player, file)));
-    for (auto problem : {pgn::ReadProblem::Empty, pgn::ReadProblem::NotPgn,
-                         pgn::ReadProblem::NoFinishedGame, pgn::ReadProblem::TooLarge}) {
-        QCOMPARE(ReadingTexts::problem(problem, QString::fromStdString(file)),
-                 QString::fromStdString(pgn::problemMessage(problem, file)));
-    }
-    QCOMPARE(ReadingTexts::unreadable(QString::fromStdString(file)),
-             QString::fromStdString(pgn::unreadableMessage(file)));
-    for (auto problem : {archive::ArchiveProblem::Damaged, archive::ArchiveProblem::NoPgn}) {
-        QCOMPARE(ReadingTexts::archiveProblem(problem, QString::fromStdString(file)),
-                 QString::fromStdString(archive::problemMessage(problem, file)));
-    }
+    QFETCH(QStringList, summary);
+    const QString file = QStringLiteral("Café games.pgn");
+    QCOMPARE(ReadingTexts::summary(tally(played, unfinished, notPlayedOut, otherVariant), file),
+             summary);
+    const std::pair<GamesProblem, const char*> problems[] = {
+        {GamesProblem::Empty, "Café games.pgn is empty."},
+        {GamesProblem::NotPgn, "Café games.pgn holds no chess games in PGN."},
+        {GamesProblem::NoFinishedGame, "Café games.pgn holds no finished game."},
+        {GamesProblem::TooLarge, "Café games.pgn holds more games than can be counted."},
+        {GamesProblem::Unreadable, "Café games.pgn cannot be read."},
+        {GamesProblem::DamagedArchive, "Café games.pgn is a damaged archive."},
+        {GamesProblem::ArchiveWithoutPgn, "Café games.pgn holds no PGN file."},
+    };
+    for (const auto& [problem, message] : problems)
+        QCOMPARE(ReadingTexts::problem(problem, file), QString::fromUtf8(message));
 }
 
 void TranslationsTest::readingTextsInTheLanguage_data() {
@@ -318,7 +326,7 @@ void TranslationsTest::readingTextsInTheLanguage() {
     installTranslations(QLocale(language));
     const QString file = QStringLiteral("Café games.pgn");
     QCOMPARE(ReadingTexts::summary(tally(played, unfinished, 0, otherVariant), file), summary);
-    QCOMPARE(ReadingTexts::archiveProblem(archive::ArchiveProblem::Damaged, file), damaged);
+    QCOMPARE(ReadingTexts::problem(GamesProblem::DamagedArchive, file), damaged);
 }
 
 void TranslationsTest::catalogLoads_data() {
@@ -343,9 +351,9 @@ void TranslationsTest::catalogLoads() {
              isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
     // Every line the logic writes is shown in the language, its numbers kept
     // in the digits 0-9.
-    const std::string line = "Your rating is between 1946 and 1953 elo.";
+    const velmora::ResultLine line{velmora::ResultKind::RatingBetween, {1946, 1953}};
     const QString shown = shownResultLine(line);
-    QCOMPARE(shown == QString::fromStdString(line), english);
+    QCOMPARE(shown == QString::fromStdString(englishLine(line)), english);
     QVERIFY(shown.contains(u"1946") && shown.contains(u"1953"));
 #ifndef Q_OS_WIN
     // Qt's own buttons speak it too, from Qt's catalogs, which the Debian

@@ -39,6 +39,7 @@
 
 #include "estimate/diff_table.h"
 #include "estimate/evaluation.h"
+#include "estimate/result_texts.h"
 #include "games_opener.h"
 #include "mainUnit.h"
 #include "player_chooser.h"
@@ -235,8 +236,7 @@ QJsonObject startingState(const TForm1& form) {
         {QStringLiteral("lines"), jsonStrings(resultLines(form))}};
 }
 
-// The rating logic's lines for the four fields' texts, as a run writes them,
-// in its own English.
+// The kinds of line the rating logic hands over for the four fields' texts.
 class RecordingOperations final : public velmora::WindowOperations {
 public:
     explicit RecordingOperations(std::array<std::string, 4> fields) : fields_(std::move(fields)) {}
@@ -245,33 +245,30 @@ public:
         fields_[std::size_t(field)] = text;
     }
     void ClearResults() override {}
-    void AddResult(const std::string& line) override { lines.push_back(line); }
-    void ShowMessage(const std::string& text) override { lines.push_back(text); }
-    std::vector<std::string> lines;
+    void AddResult(const velmora::ResultLine& line) override { kinds.insert(line.kind); }
+    void ShowMessage(const velmora::ResultLine& message) override { kinds.insert(message.kind); }
+    std::set<velmora::ResultKind> kinds;
 
 private:
     std::array<std::string, 4> fields_;
 };
 
-// Every line the logic can write is reached by one of the presses.
+// Every kind of line the logic can write is reached by one of the presses.
 void checkEveryLineIsReached(const QJsonArray& presses) {
     const velmora::DiffTable diffTable;
-    std::set<std::string> reached;
+    std::set<velmora::ResultKind> reached;
     for (const QJsonValue& pressCase : presses) {
         const QJsonArray texts = pressCase[QStringLiteral("fields")].toArray();
         RecordingOperations operations(
             {texts[0].toString().toStdString(), texts[1].toString().toStdString(),
              texts[2].toString().toStdString(), texts[3].toString().toStdString()});
         velmora::runEvaluation(operations, diffTable, '.');
-        for (const std::string& line : operations.lines) {
-            if (const char* pattern = velmora::resultTemplateOf(line))
-                reached.insert(pattern);
-        }
+        reached.merge(operations.kinds);
     }
     QStringList missed;
-    for (const char* pattern : velmora::resultTemplates()) {
-        if (!reached.contains(pattern))
-            missed << QString::fromUtf8(pattern);
+    for (std::size_t kind = 0; kind < velmora::resultKindCount; ++kind) {
+        if (!reached.contains(velmora::ResultKind(kind)))
+            missed << QString::fromUtf8(velmora::resultTexts[kind]);
     }
     if (!missed.isEmpty())
         fail(QStringLiteral("no press in the table reaches: ") + missed.join(u" | "));

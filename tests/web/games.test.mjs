@@ -142,8 +142,7 @@ async function chooserState(page) {
         return {
             open: document.getElementById("chooser").open,
             focus: document.activeElement.id,
-            options: options.map((option) => [...[...option.children].map((part) => part.textContent),
-                                              option.getAttribute("aria-label")]),
+            options: options.map((option) => [...option.children].map((part) => part.textContent)),
             active: options.findIndex((option) => option.id === activeId),
             selected: options.findIndex((option) => option.getAttribute("aria-selected") === "true"),
         };

@@ -69,7 +69,7 @@ async function closeMessage(page) {
 // beside the name is the bare number: tests/web/unit/languages.test.mjs).
 function chooserRows(page) {
     return page.evaluate(() => [...document.querySelectorAll("#chooser-list [role=option]")].map((option) =>
-        [option.querySelector(".chooser-name").textContent, option.getAttribute("aria-label")]));
+        [option.querySelector(".chooser-name").textContent, option.querySelector(".chooser-spoken").textContent]));
 }
 
 // The window's rows (its name and count in words, as its list's model says

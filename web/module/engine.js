@@ -1,6 +1,9 @@
 // The page's side of the rating logic: one press of "Calculate My Rating" on
 // the four field texts, answered with the texts to write back into the fields,
-// the lines of the results area and the message to show, if any.
+// and the lines of the results area and the message to show, if any, as the
+// logic's facts: each a kind with its numbers and the kind's source text in
+// the catalogs (context "ResultLines"), which the page words
+// (languages.mjs).
 //
 //   createEngine(moduleOptions) -> Promise<engine>
 //     moduleOptions go to the module's loader as they are, e.g.
@@ -9,18 +12,15 @@
 //     fields: { games, won, draw, opponent }, each a string
 //     decimalSeparator: a one-character string ("." or "," ...)
 //     result: { fields: { games, won, draw, opponent },
-//               results: string[],
-//               message: string | null }
+//               results: line[],
+//               message: line | null }
+//     line: { kind, numbers: [%1, %2], source }
 //
 // An ES module: the page bundles it (web/page/build), and node's tests load
 // it with require (Node 20.19 or later) or import. The loader's factory,
 // createVelmoraModule, is createEngine's second argument.
+
 var fieldNames = ["games", "won", "draw", "opponent"];
-// What the binding keeps after a press, by kind (see engine_binding.cpp).
-var fieldText = 0;
-var resultLine = 1;
-var messageText = 2;
-var invalidValues = "Please enter valid values!";
 // Up to this many characters, ASCII text is copied by hand (see copyIn).
 var shortText = 256;
 
@@ -38,7 +38,28 @@ function Engine(module) {
     this.module = module;
     this.encoder = new TextEncoder();
     this.decoder = new TextDecoder("utf-8");
+    this.sources = [];
+    // Read at the start, so that a press that fails can still say it.
+    this.invalidValues = this.line(module._velmora_invalid_values(), [0, 0]);
 }
+
+// A line of the given kind: its numbers, and its source text read once.
+Engine.prototype.line = function (kind, numbers) {
+    if (this.sources[kind] === undefined) {
+        this.sources[kind] = this.cString(this.module._velmora_result_source(kind));
+    }
+    return { kind: kind, numbers: numbers, source: this.sources[kind] };
+};
+
+// A NUL-terminated text of the module's, which lives as long as it does.
+Engine.prototype.cString = function (address) {
+    var heap = this.module.HEAPU8;
+    var end = address;
+    while (heap[end] !== 0) {
+        ++end;
+    }
+    return this.decoder.decode(heap.subarray(address, end));
+};
 
 // Copies a string as UTF-8 into a buffer of the module's own heap (never its
 // small stack, so a field of any length fits): [address, size]. The caller
@@ -71,13 +92,13 @@ Engine.prototype.copyIn = function (text) {
     return [address, written];
 };
 
-Engine.prototype.text = function (kind, index) {
-    var address = this.module._velmora_text(kind, index);
-    var size = this.module._velmora_text_size(kind, index);
+Engine.prototype.field = function (index) {
+    var address = this.module._velmora_field(index);
+    var size = this.module._velmora_field_size(index);
     // The heap's view is replaced whenever memory grows: read it afresh.
     var heap = this.module.HEAPU8;
-    // Short ASCII texts (the fields, most result lines) are read byte by
-    // byte; the rest through the decoder.
+    // Short ASCII texts (most fields) are read byte by byte; the rest
+    // through the decoder.
     if (size <= shortText) {
         var ascii = "";
         var i = 0;
@@ -113,14 +134,16 @@ Engine.prototype.press = function (fields, decimalSeparator) {
         }
         var result = { fields: {}, results: [], message: null };
         for (i = 0; i < fieldNames.length; ++i) {
-            result.fields[fieldNames[i]] = this.text(fieldText, i);
+            result.fields[fieldNames[i]] = this.field(i);
         }
-        var lines = module._velmora_text_count(resultLine);
+        var lines = module._velmora_line_count();
         for (i = 0; i < lines; ++i) {
-            result.results.push(this.text(resultLine, i));
+            result.results.push(this.line(module._velmora_line_kind(i),
+                [module._velmora_line_number(i, 0), module._velmora_line_number(i, 1)]));
         }
-        if (module._velmora_text_count(messageText) > 0) {
-            result.message = this.text(messageText, 0);
+        var message = module._velmora_message_kind();
+        if (message >= 0) {
+            result.message = this.line(message, [0, 0]);
         }
         return result;
     } catch (error) {
@@ -131,7 +154,7 @@ Engine.prototype.press = function (fields, decimalSeparator) {
             var text = fields[fieldNames[i]];
             kept[fieldNames[i]] = text === undefined || text === null ? "" : String(text);
         }
-        return { fields: kept, results: [], message: invalidValues };
+        return { fields: kept, results: [], message: this.invalidValues };
     } finally {
         for (i = 0; i < buffers.length; ++i) {
             module._free(buffers[i][0]);

@@ -1,29 +1,32 @@
 // The page's side of the games reader: a PGN collection read chunk by chunk
-// by the module, then its players, the chooser's filter, and the texts for the
-// chosen player or for a file that gives nothing to count. Every text the user
-// sees about a file comes from the module.
+// by the module, then its players, the chooser's filter, and the facts about
+// the chosen player or about a file that gives nothing to count, with the
+// source texts in the catalogs (context "velmora::ReadingTexts") that the
+// page words them with (languages.mjs).
 //
 //   openGames(module) -> games      module: what createVelmoraModule gave
 //   games.read(bytes)   -> status   bytes: a Uint8Array, the file's next chunk
 //   games.finish()      -> status   after the last chunk
-//     status: 0 while all is well; otherwise the reading has ended and
-//     games.message(status, fileName) says why, in the program's words.
-//   games.unreadable               a status for a file the browser cannot read
-//   games.archiveStatus(problem) -> status   for what ended a compressed file's
-//                                            reading (games_source.mjs)
+//     status: 0 while all is well; otherwise the reading has ended, and
+//     games.problem(status) says why.
+//   games.statusOf(name) -> status  for a problem by its name (the module's
+//                                   enumeration, pgn/games_problem.h), such as
+//                                   "unreadable" or what games_source.mjs found
+//   games.problem(status) -> { name, source }   source: "" for the page's own
 //   games.players()     -> { names: string[], played: Float64Array }
 //                                               most counted games first
 //   games.playerInEveryGame() -> index | -1     the player who needs no choosing
 //   games.matching(typed) -> Uint32Array        the indices of the names that
 //                                               hold the text, in the list's order
 //   games.close()                   the reading forgotten, its memory given back
-//   games.choose(index, fileName) -> { fields: { games, won, draw, opponent },
-//                                      summary: string[] } | null (no room)
+//   games.choose(index) -> { fields: { games, won, draw, opponent },
+//                            summary: { counts, sources } } | null (no room)
+//     counts: [played, unfinished, not played out, other variants, left out]
+//     sources: the summary's, the three reasons', the left out's and the
+//       text between the reasons (pgn/reading_texts.h's order)
 //
 // An ES module: the page and its reading worker bundle it (web/page/build),
 // and node's tests load it with require (Node 20.19 or later) or import.
-export var unreadable = 99; // as games_binding.cpp names it
-var outOfRoom = 98; // the module's memory can hold no more
 
 // The module's memory may grow past 2 GiB: its addresses come to
 // JavaScript as signed 32-bit numbers, read here as unsigned.
@@ -33,9 +36,46 @@ function unsigned(address) {
 var encoder = new TextEncoder();
 var decoder = new TextDecoder("utf-8");
 
+// A NUL-terminated text of the module's, or "" for none.
+function cString(module, address) {
+    var start = unsigned(address);
+    if (!start) {
+        return "";
+    }
+    var heap = module.HEAPU8;
+    var end = start;
+    while (heap[end] !== 0) {
+        ++end;
+    }
+    return decoder.decode(heap.subarray(start, end));
+}
+
+// The module's enumeration of problems, by name, and the source texts the
+// page words a reading with: read once for each module.
+function textsOf(module) {
+    if (!module.velmoraReadingTexts) {
+        var problems = [];
+        var statuses = {};
+        for (var i = 0; i < module._velmora_problem_count(); ++i) {
+            var address = unsigned(module._velmora_problem_name(i));
+            var name = decoder.decode(module.HEAPU8.subarray(address,
+                address + module._velmora_problem_name_size(i)));
+            problems.push({ name: name, source: cString(module, module._velmora_problem_source(i)) });
+            statuses[name] = i + 1;
+        }
+        var summary = [];
+        for (var text = 0; text < 6; ++text) {
+            summary.push(cString(module, module._velmora_reading_source(text)));
+        }
+        module.velmoraReadingTexts = { problems: problems, statuses: statuses, summary: summary };
+    }
+    return module.velmoraReadingTexts;
+}
+
 // Each reading is one of the module's; every call names it first.
 function Games(module) {
     this.module = module;
+    this.texts = textsOf(module);
     this.status = module._velmora_games_open();
     this.number = module._velmora_games_opened();
 }
@@ -48,19 +88,16 @@ Games.prototype.use = function () {
 // The reading and its collection forgotten; the games are read no more.
 Games.prototype.close = function () {
     this.module._velmora_games_close(this.number);
-    this.status = unreadable;
+    this.status = this.statusOf("unreadable");
 };
 
-Games.prototype.unreadable = unreadable;
+Games.prototype.statusOf = function (name) {
+    var status = this.texts.statuses[name];
+    return status !== undefined ? status : this.texts.statuses.unreadable;
+};
 
-// The statuses of a compressed file that gives no PGN (games_source.mjs
-// names what went wrong), as games_binding.cpp numbers them.
-var archiveStatuses = { "unreadable": unreadable, "damaged": 97, "no PGN": 96, "cannot unpack": 95,
-                        "bzip2": 91, "xz": 92, "Zstandard": 93, "method": 94 };
-
-Games.prototype.archiveStatus = function (problem) {
-    var status = archiveStatuses[problem && problem.unsupported ? problem.unsupported : problem];
-    return status !== undefined ? status : archiveStatuses.damaged;
+Games.prototype.problem = function (status) {
+    return this.texts.problems[status - 1] || this.texts.problems[this.statusOf("unreadable") - 1];
 };
 
 // Runs call(address, size) on bytes copied into the module's heap, or
@@ -79,7 +116,7 @@ Games.prototype.withBytes = function (bytes, call, failed) {
     }
 };
 
-Games.prototype.texts = function (count) {
+Games.prototype.fieldTexts = function (count) {
     var module = this.use();
     var texts = [];
     for (var i = 0; i < count; ++i) {
@@ -98,7 +135,7 @@ Games.prototype.read = function (bytes) {
     var module = this.use();
     this.status = this.withBytes(bytes, function (address, size) {
         return module._velmora_games_read(address, size);
-    }, outOfRoom);
+    }, this.statusOf("outOfRoom"));
     return this.status;
 };
 
@@ -137,27 +174,20 @@ Games.prototype.matching = function (typed) {
     return new Uint32Array(module.HEAPU8.buffer, address, count).slice();
 };
 
-Games.prototype.choose = function (index, fileName) {
+Games.prototype.choose = function (index) {
     var module = this.use();
-    var count = this.withBytes(encoder.encode(String(fileName)), function (address, size) {
-        return module._velmora_games_choose(index, address, size);
-    }, 0);
-    var texts = this.texts(count);
+    var texts = this.fieldTexts(module._velmora_games_choose(index));
     if (texts.length < 4) {
         return null;
     }
+    var counts = [];
+    for (var what = 0; what < 5; ++what) {
+        counts.push(module._velmora_games_player_count_of(index, what));
+    }
     return {
         fields: { games: texts[0], won: texts[1], draw: texts[2], opponent: texts[3] },
-        summary: texts.slice(4),
+        summary: { counts: counts, sources: this.texts.summary },
     };
-};
-
-Games.prototype.message = function (status, fileName) {
-    var module = this.use();
-    var count = this.withBytes(encoder.encode(String(fileName)), function (address, size) {
-        return module._velmora_games_message(status, address, size);
-    }, 0);
-    return count > 0 ? this.texts(count)[0] : "";
 };
 
 export function openGames(module) {

@@ -6,10 +6,11 @@
 // velmora_games_use, and closes it when done. A worker that reads has a module
 // of its own.
 //
-// Every function answers with a status (0, or a ReadProblem + 1, or
-// unreadable) or a count; the texts it makes are kept in one list that
-// velmora_games_text and velmora_games_text_size read back, valid until the
-// next call that makes texts.
+// Every function answers with a status (0, or a GamesProblem + 1) or a count.
+// The module words nothing: the page words the problems and the counts with
+// the source texts it reads here, through its catalogs. The chosen player's
+// field texts are kept in one list that velmora_games_text and
+// velmora_games_text_size read back, valid until the next choice.
 
 #include <emscripten/emscripten.h>
 
@@ -24,6 +25,8 @@
 #include <vector>
 
 #include "pgn/collection.h"
+#include "pgn/games_problem.h"
+#include "pgn/reading_texts.h"
 #include "players_holding.h"
 
 namespace {
@@ -33,48 +36,17 @@ using velmora::pgn::CollectionReader;
 using velmora::pgn::ReadError;
 using velmora::pgn::ReadProblem;
 
-// The statuses games.js knows: a problem's value + 1, a collection larger
-// than the browser gives the module room for, or a file that cannot be read
-// at all (a call out of order).
+using velmora::GamesProblem;
+
+// A reading's status: 0 while it goes on, else the problem that ended it + 1.
 constexpr int readingGoesOn = 0;
-constexpr int outOfRoom = 98;
-constexpr int unreadable = 99;
 
-// What the page unpacks itself (web/page/games_source.js) and may find wrong,
-// in the desktop's words where the desktop reads the file too.
-constexpr int damagedArchive = 97;
-constexpr int archiveWithoutPgn = 96;
-constexpr int browserCannotUnpack = 95;
-constexpr int otherZipMethod = 94;
-constexpr int firstLeftToDesktop = 91; // bzip2, xz, Zstandard
-
-std::string archiveMessage(int status, std::string_view fileName) {
-    const std::string file(fileName);
-    constexpr std::string_view advice = ": unpack it first, or open it in Velmora on the desktop.";
-    switch (status) {
-    case damagedArchive:
-        return file + " is a damaged archive.";
-    case archiveWithoutPgn:
-        return file + " holds no PGN file.";
-    case browserCannotUnpack:
-        return file + " is compressed, and this browser cannot unpack it: unpack it first.";
-    case otherZipMethod:
-        return file + " is compressed in a way the page cannot unpack" + std::string(advice);
-    case firstLeftToDesktop:
-        return file + " is compressed with bzip2, which the page cannot unpack" +
-               std::string(advice);
-    case firstLeftToDesktop + 1:
-        return file + " is compressed with xz, which the page cannot unpack" + std::string(advice);
-    case firstLeftToDesktop + 2:
-        return file + " is compressed with Zstandard, which the page cannot unpack" +
-               std::string(advice);
-    default:
-        return velmora::pgn::unreadableMessage(fileName);
-    }
+int statusOf(GamesProblem problem) {
+    return static_cast<int>(problem) + 1;
 }
 
 int statusOf(ReadProblem problem) {
-    return static_cast<int>(problem) + 1;
+    return statusOf(velmora::pgn::problemOf(problem));
 }
 
 struct Reading {
@@ -126,21 +98,10 @@ template <typename Step> int guarded(Step step) {
         state.reader.reset();
         state.filter.reset();
         state.collection.reset();
-        return outOfRoom;
+        return statusOf(GamesProblem::OutOfRoom);
     } catch (...) {
         state.reader.reset();
-        return unreadable;
-    }
-}
-
-// Replaces the kept texts and returns how many; none when even that failed.
-template <typename Make> int keepTexts(Make make) {
-    try {
-        reading().texts = make();
-        return static_cast<int>(reading().texts.size());
-    } catch (...) {
-        reading().texts.clear();
-        return 0;
+        return statusOf(GamesProblem::Unreadable);
     }
 }
 
@@ -162,7 +123,7 @@ EMSCRIPTEN_KEEPALIVE int velmora_games_open() {
         all.open.emplace(++all.last, std::move(made));
     } catch (...) {
         all.current = nullptr;
-        return unreadable;
+        return statusOf(GamesProblem::Unreadable);
     }
     return guarded([](Reading& state) {
         state.matching = nullptr;
@@ -279,41 +240,79 @@ EMSCRIPTEN_KEEPALIVE int velmora_games_match(int position) {
                : -1;
 }
 
-// Keeps the chosen player's four field texts, then the lines about what was
-// read from the named file; returns how many texts (0: no such player).
-EMSCRIPTEN_KEEPALIVE int velmora_games_choose(int index, const char* fileName,
-                                              std::size_t fileNameSize) {
+// Keeps the chosen player's four field texts; returns how many (0: no such
+// player, or no room for them).
+EMSCRIPTEN_KEEPALIVE int velmora_games_choose(int index) {
     const velmora::pgn::PlayerTally* player = playerAt(index);
-    if (player == nullptr) {
+    try {
+        if (player == nullptr)
+            throw std::out_of_range("no such player");
+        const velmora::pgn::FieldTexts fields = velmora::pgn::fieldTextsOf(*player);
+        reading().texts = {fields.games, fields.won, fields.drawn, fields.opponent};
+        return static_cast<int>(reading().texts.size());
+    } catch (...) {
         reading().texts.clear();
         return 0;
     }
-    return keepTexts([player, fileName, fileNameSize] {
-        const velmora::pgn::FieldTexts fields = velmora::pgn::fieldTextsOf(*player);
-        std::vector<std::string> texts{fields.games, fields.won, fields.drawn, fields.opponent};
-        for (auto& line : velmora::pgn::readingSummary(*player, viewOf(fileName, fileNameSize)))
-            texts.push_back(std::move(line));
-        return texts;
-    });
 }
 
-// Keeps the message for a status that ended a reading of the named file.
-EMSCRIPTEN_KEEPALIVE int velmora_games_message(int status, const char* fileName,
-                                               std::size_t fileNameSize) {
-    return keepTexts([status, fileName, fileNameSize] {
-        const std::string_view name = viewOf(fileName, fileNameSize);
-        if (status == outOfRoom)
-            return std::vector<std::string>{
-                std::string(name) +
-                " holds more players than this browser gives the page room for."};
-        if (status >= firstLeftToDesktop && status <= damagedArchive)
-            return std::vector<std::string>{archiveMessage(status, name)};
-        const bool known =
-            status >= statusOf(ReadProblem::Empty) && status <= statusOf(ReadProblem::TooLarge);
-        return std::vector<std::string>{
-            known ? velmora::pgn::problemMessage(static_cast<ReadProblem>(status - 1), name)
-                  : velmora::pgn::unreadableMessage(name)};
-    });
+// What the lines about a chosen player's reading count: 0 the games counted,
+// 1 unfinished, 2 not played out, 3 of other variants, 4 left out (a double:
+// exact far beyond any file's count).
+EMSCRIPTEN_KEEPALIVE double velmora_games_player_count_of(int index, int what) {
+    const velmora::pgn::PlayerTally* player = playerAt(index);
+    if (player == nullptr)
+        return 0;
+    switch (what) {
+    case 0:
+        return static_cast<double>(player->played);
+    case 1:
+        return static_cast<double>(player->unfinished);
+    case 2:
+        return static_cast<double>(player->notPlayedOut);
+    case 3:
+        return static_cast<double>(player->otherVariant);
+    case 4:
+        return static_cast<double>(player->leftOut());
+    default:
+        return 0;
+    }
+}
+
+// The problems a reading may end in, bound for JavaScript by their names
+// (pgn/games_problem.h): a reading's status is a problem's value + 1.
+EMSCRIPTEN_KEEPALIVE int velmora_problem_count() {
+    return static_cast<int>(velmora::gamesProblemNames.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_problem_name(int problem) {
+    return problem >= 0 && problem < velmora_problem_count()
+               ? velmora::gamesProblemNames[static_cast<std::size_t>(problem)].data()
+               : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t velmora_problem_name_size(int problem) {
+    return problem >= 0 && problem < velmora_problem_count()
+               ? velmora::gamesProblemNames[static_cast<std::size_t>(problem)].size()
+               : 0;
+}
+
+// The source text in the catalogs (context "velmora::ReadingTexts") of a
+// problem's message, %1 the file's name, NUL-terminated; nullptr for the
+// page's own problems, which it words itself.
+EMSCRIPTEN_KEEPALIVE const char* velmora_problem_source(int problem) {
+    return problem >= 0 && problem < velmora_problem_count()
+               ? velmora::pgn::problemText(static_cast<GamesProblem>(problem))
+               : nullptr;
+}
+
+// The source texts (context "velmora::ReadingTexts") of the lines about a
+// chosen player (pgn::ReadingText: 0 the summary, 1-3 the reasons, 4 the
+// left out, 5 between the reasons), NUL-terminated.
+EMSCRIPTEN_KEEPALIVE const char* velmora_reading_source(int text) {
+    return text >= 0 && static_cast<std::size_t>(text) < velmora::pgn::readingTexts.size()
+               ? velmora::pgn::readingTexts[static_cast<std::size_t>(text)].source
+               : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_games_text(int index) {

@@ -1,6 +1,6 @@
 // games.js and the built module under node, as the page drives them: a
-// collection read in chunks, its players, the chooser's filter, the texts for
-// the chosen player and the messages for a file that gives nothing to count.
+// collection read in chunks, its players, the chooser's filter, the facts about
+// the chosen player and the problems of a file that gives nothing to count.
 //   node web/module/games_test.js <build folder>/velmora_module.js
 "use strict";
 
@@ -8,7 +8,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { createEngine } = require("./engine.js");
-const { openGames, unreadable } = require("./games.js");
+const { openGames } = require("./games.js");
 
 const game = (tags, result) =>
     Object.entries(tags).map(([name, value]) => `[${name} "${value}"]\n`).join("") + `\n1. e4 e5 ${result}\n\n`;
@@ -71,42 +71,51 @@ async function main() {
                      ["anna", [0]], ["smith,   anna", [0]], ["xyz", []]];
     for (const [typed, indices] of filters) assert.deepEqual([...games.matching(typed)], indices, typed);
 
-    // The chosen player's fields and the lines about what was read.
-    assert.deepEqual(games.choose(1, "club.pgn"), {
+    // The chosen player's fields and the counts the lines about the reading
+    // give, with the source texts they are worded with.
+    const summarySources = ["%n games of %1 read from %2.", "%n unfinished", "%n not played out",
+                            "%n of other variants", "%n left out: %1.", ", "];
+    assert.deepEqual(games.choose(1), {
         fields: { games: "2", won: "1", draw: "1", opponent: "1850" },
-        summary: ["2 games of Müller, Jürgen read from club.pgn.", "1 left out: 1 unfinished."],
+        summary: { counts: [2, 1, 0, 0, 1], sources: summarySources },
     });
-    assert.deepEqual(games.choose(0, "club.pgn"), {
+    assert.deepEqual(games.choose(0), {
         fields: { games: "3", won: "1", draw: "1", opponent: "2000" },
-        summary: ["3 games of Smith, Anna read from club.pgn."],
+        summary: { counts: [3, 0, 0, 0, 0], sources: summarySources },
     });
-    assert.equal(games.choose(3, "club.pgn"), null);
+    assert.equal(games.choose(3), null);
 
     // A player's own games need no choosing.
     const own = readInChunks(module, encode(ownGames), 1 << 20).games;
     assert.equal(own.playerInEveryGame(), 0);
-    assert.deepEqual(own.choose(0, "mine.pgn").fields, { games: "2", won: "1", draw: "0", opponent: "1600" });
+    assert.deepEqual(own.choose(0).fields, { games: "2", won: "1", draw: "0", opponent: "1600" });
 
-    // A file that gives nothing to count ends the reading with the program's message.
+    // A file that gives nothing to count ends the reading with its problem.
     const bad = [
-        ["empty.pgn", new Uint8Array(0), "empty.pgn is empty."],
-        ["blank.pgn", encode(" \r\n\n\t"), "blank.pgn is empty."],
+        ["empty.pgn", new Uint8Array(0), { name: "empty", source: "%1 is empty." }],
+        ["blank.pgn", encode(" \r\n\n\t"), { name: "empty", source: "%1 is empty." }],
         ["picture.pgn", Uint8Array.of(0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13),
-         "picture.pgn holds no chess games in PGN."],
+         { name: "notPgn", source: "%1 holds no chess games in PGN." }],
         ["unfinished.pgn", encode(game({ White: "A", Black: "B", Result: "*" }, "*")),
-         "unfinished.pgn holds no finished game."],
+         { name: "noFinishedGame", source: "%1 holds no finished game." }],
     ];
-    for (const [fileName, bytes, message] of bad) {
+    for (const [fileName, bytes, problem] of bad) {
         for (const chunkSize of [1, 1 << 20]) {
             const reading = readInChunks(module, bytes, chunkSize);
             assert.notEqual(reading.status, 0, fileName);
-            assert.equal(reading.games.message(reading.status, fileName), message, fileName);
+            assert.deepEqual(reading.games.problem(reading.status), problem, fileName);
             // Once ended, the reading stays ended.
             assert.equal(reading.games.read(encode(tournament)), reading.status, fileName);
             assert.equal(reading.games.finish(), reading.status, fileName);
         }
     }
-    assert.equal(openGames(module).message(unreadable, "gone.pgn"), "gone.pgn cannot be read.");
+    // The problems are the module's enumeration, by name; the page words its
+    // own (source "").
+    const named = openGames(module);
+    assert.deepEqual(named.problem(named.statusOf("unreadable")),
+                     { name: "unreadable", source: "%1 cannot be read." });
+    assert.deepEqual(named.problem(named.statusOf("leftToDesktop")), { name: "leftToDesktop", source: "" });
+    assert.equal(named.statusOf("no such problem"), named.statusOf("unreadable"));
 
     // Whose games a file holds, or whether the chooser asks: the rule the
     // window applies too, from their one table of cases.
@@ -124,8 +133,8 @@ async function main() {
 
     // The module keeps working: another reading, and a press.
     assert.deepEqual(listed(readInChunks(module, encode(tournament), 3).games.players()), tournamentPlayers);
-    assert.deepEqual(engine.press({ games: "20", won: "12", draw: "4", opponent: "1800" }, ".").results[0],
-                     "You've won 70% of your games.");
+    assert.deepEqual(engine.press({ games: "20", won: "12", draw: "4", opponent: "1800" }, ".").results[0].numbers,
+                     [70, 0]);
 
     console.log(`games.js: ${readings.length} readings, ${filters.length} filters, ${bad.length} bad files and ` +
                 `${oneOrAsk.length} files of one player or more answered as the reader answers them`);

@@ -7,9 +7,9 @@
 //   readGamesFile(games, file, progress, done) -> { cancel() }
 //     games: what openGames gave; progress(read, total) as the file's own
 //     bytes are read (the compressed ones, for a compressed file);
-//     done(status) once, with games.finish()'s status or the one that ended
-//     the reading (games.unreadable when the browser could not read the file,
-//     the archive's statuses for a compressed file that gives no PGN).
+//     done(status, method) once, with games.finish()'s status or the one that
+//     ended the reading (games.statusOf's, for what games_source.mjs found);
+//     method names the compression only the desktop unpacks.
 import { readGamesSource } from "./games_source.mjs";
 import { stopped } from "./source_problems.mjs";
 
@@ -26,7 +26,9 @@ export function readGamesFile(games, file, progress, done) {
         if (cancelled) return;
         if (problem === null) done(games.finish());
         else if (problem === stopped) done(status);
-        else done(games.archiveStatus(problem));
+        else if (problem.unsupported === "method") done(games.statusOf("otherZipMethod"));
+        else if (problem.unsupported) done(games.statusOf("leftToDesktop"), problem.unsupported);
+        else done(games.statusOf(problem));
     });
     return {
         cancel() {

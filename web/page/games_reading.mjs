@@ -6,7 +6,9 @@
 //   readGames(file, engine, progress) -> { done: Promise<collection>, cancel() }
 //     engine: the page's engine (its module reads on the page's thread)
 //     progress(read, total): after each slice
-//     collection: { message } for a file that gives nothing to count, or
+//     collection: { problem: { name, source }, method } for a file that gives
+//       nothing to count (games.problem's, and the compression's name for
+//       one only the desktop unpacks), or
 //       { players: { names, played }, inEveryGame, matching(typed) -> Promise<Uint32Array>,
 //         choose(index) -> Promise<{ fields, summary } | null>, close() }
 import { openGames } from "../module/games.js";
@@ -38,23 +40,23 @@ function readOnPage(file, engine, progress) {
         if (cancelled) return;
         games = openGames(loaded.module);
         if (!code) {
-            const unreadable = games.message(games.unreadable, file.name);
+            const unreadable = games.problem(games.statusOf("unreadable"));
             games.close();
-            resolve({ message: unreadable });
+            resolve({ problem: unreadable });
             return;
         }
-        reading = code.readGamesFile(games, file, progress, (status) => {
+        reading = code.readGamesFile(games, file, progress, (status, method) => {
             if (status !== 0) {
-                const message = games.message(status, file.name);
+                const problem = games.problem(status);
                 games.close();
-                resolve({ message });
+                resolve({ problem, method });
                 return;
             }
             resolve({
                 players: games.players(),
                 inEveryGame: games.playerInEveryGame(),
                 matching: (typed) => Promise.resolve(games.matching(typed)),
-                choose: (index) => Promise.resolve(games.choose(index, file.name)),
+                choose: (index) => Promise.resolve(games.choose(index)),
                 close: () => games.close(),
             });
         });
@@ -102,7 +104,7 @@ function readInWorker(file, engine, progress) {
                 answered = true;
                 if (answer.status !== 0) {
                     worker.terminate();
-                    resolve({ message: answer.message });
+                    resolve({ problem: answer.problem, method: answer.method });
                     return;
                 }
                 resolve({
@@ -117,7 +119,7 @@ function readInWorker(file, engine, progress) {
                         });
                     },
                     choose(index) {
-                        worker.postMessage({ choose: index, fileName: file.name });
+                        worker.postMessage({ choose: index });
                         return new Promise((chosen) => {
                             waiting.chosen = chosen;
                         });

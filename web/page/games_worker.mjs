@@ -3,9 +3,9 @@
 // about the collection it holds. The file goes nowhere else; the only requests
 // are for the site's own files, which the service worker keeps offline.
 //
-// From the page:  { read: File }, { filter: text, serial }, { choose: index, fileName }
+// From the page:  { read: File }, { filter: text, serial }, { choose: index }
 // To the page:    { progress: read, total }
-//                 { status, message }  or  { status: 0, players: { names, played }, inEveryGame }
+//                 { status, problem, method }  or  { status: 0, players: { names, played }, inEveryGame }
 //                 { matching: indices, serial },  { chosen }
 import { openGames } from "../module/games.js";
 import { readGamesFile } from "./games_file.mjs";
@@ -24,9 +24,9 @@ const loaded = fetch("velmora_module.wasm")
 
 function read(file, module) {
     games = openGames(module);
-    readGamesFile(games, file, (done, total) => postMessage({ progress: done, total }), (status) => {
+    readGamesFile(games, file, (done, total) => postMessage({ progress: done, total }), (status, method) => {
         if (status !== 0) {
-            postMessage({ status, message: games.message(status, file.name) });
+            postMessage({ status, problem: games.problem(status), method });
             return;
         }
         const players = games.players();
@@ -45,6 +45,6 @@ onmessage = (event) => {
         const matching = games.matching(request.filter);
         postMessage({ matching, serial: request.serial }, [matching.buffer]);
     } else if ("choose" in request) {
-        postMessage({ chosen: games.choose(request.choose, request.fileName) });
+        postMessage({ chosen: games.choose(request.choose) });
     }
 };

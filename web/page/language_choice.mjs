@@ -4,7 +4,8 @@
 // both are tested against tests/languages/language_choice.json.
 import { languages } from "./language_list.mjs";
 
-const known = new Set(languages.map(([language]) => language));
+// The languages the page speaks: the build's list, or those a caller names.
+const spokenLanguages = languages.map(([language]) => language);
 
 // The script each catalog is written in, where its language is written in
 // more than one; a tag in another script is another written language.
@@ -13,8 +14,8 @@ const catalogScripts = { zh_CN: "Hans" };
 const traditionalRegions = new Set(["TW", "HK", "MO"]);
 
 // Whether the page speaks this language ("de", "pt_BR").
-export function speaks(language) {
-    return known.has(language);
+export function speaks(language, spoken = spokenLanguages) {
+    return spoken.includes(language);
 }
 
 // A tag's parts, read case-blind with "-" or "_" between them: its language,
@@ -36,8 +37,8 @@ export function tagParts(tag) {
 // The catalog of a language for this tag, or null: the language's by its
 // region where the page has that region's, else its one catalog (Portuguese
 // of any region is Brazilian's), where the script matches the catalog's.
-function catalogFor({ language, script, region }) {
-    const catalogs = [...known].filter((name) => name === language || name.startsWith(`${language}_`));
+function catalogFor({ language, script, region }, spoken) {
+    const catalogs = spoken.filter((name) => name === language || name.startsWith(`${language}_`));
     const regional = catalogs.find((name) => name === `${language}_${region}`);
     const chosen = regional ?? (catalogs.includes(language) ? language : catalogs.length === 1 ? catalogs[0] : null);
     if (chosen === null) return null;
@@ -45,8 +46,9 @@ function catalogFor({ language, script, region }) {
     return wanted === undefined || script === "" || script === wanted ? chosen : null;
 }
 
-// The page's language from the browser's tags, in their order.
-export function fromBrowser(tags) {
+// The page's language from the browser's tags, in their order; spoken: the
+// languages to choose from.
+export function fromBrowser(tags, spoken = spokenLanguages) {
     // The script of the list's last Chinese tag, for a bare zh after it.
     let chineseScript = "Hans";
     for (const tag of tags) {
@@ -59,14 +61,14 @@ export function fromBrowser(tags) {
                 chineseScript = parts.script;
             }
         }
-        const catalog = catalogFor(parts);
+        const catalog = catalogFor(parts, spoken);
         if (catalog !== null) return catalog;
     }
     return "en";
 }
 
 // The language an address's fragment names ("#lang=de"), or null.
-export function fromAddress(hash) {
+export function fromAddress(hash, spoken = spokenLanguages) {
     const named = /(?:^#|&)lang=([A-Za-z_-]+)/.exec(hash);
-    return named ? fromBrowser([named[1]]) : null;
+    return named ? fromBrowser([named[1]], spoken) : null;
 }

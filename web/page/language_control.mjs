@@ -122,12 +122,12 @@ function show(language, inAddress) {
 }
 
 const select = byId("language") ?? document.createElement("select");
-for (const [language, name] of languageList) {
+for (const [language, name, direction] of languageList) {
     const option = document.createElement("option");
     option.value = language;
     option.textContent = name;
     option.lang = bcp47(language);
-    option.dir = language === "ar" || language === "fa" ? "rtl" : "ltr";
+    option.dir = direction;
     select.appendChild(option);
 }
 select.value = wording.current;

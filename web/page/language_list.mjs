@@ -1,7 +1,7 @@
-// Every language the page speaks, each named in itself, in
-// translations/languages.cmake's order, English first.
-export const languages = [
-    ["en", "English"], ["es", "Español"], ["ru", "Русский"], ["de", "Deutsch"], ["fr", "Français"],
-    ["pt_BR", "Português (Brasil)"], ["tr", "Türkçe"], ["it", "Italiano"], ["pl", "Polski"],
-    ["uk", "Українська"], ["zh_CN", "简体中文"], ["ar", "العربية"], ["fa", "فارسی"],
-];
+// Every language the page speaks, in translations/languages.cmake's order,
+// English first: [language, its name written in it, "ltr" | "rtl"]. The
+// build puts the list here (build/bundle.mjs), made from languages.cmake and
+// each language's catalog, which holds its name ("English" in the context
+// "Page") and its direction; so adding a language is adding it to that list
+// with its catalogs. Without the build the list is empty.
+export const languages = [];

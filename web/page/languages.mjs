@@ -1,16 +1,18 @@
 // The page's words in the language shown. The texts it shares with the
 // desktop window are the window's own translations, and the page's own texts
 // are a set of their own (translations/page): the build turns both into one
-// catalog a language. The rating logic and the games reader write English, as
-// they do for the window; their lines are translated where they are shown, as
-// the window does (ui/result_lines.cpp, ui/reading_texts_shown.cpp): names,
-// file names and numbers in them isolated for the bidirectional algorithm.
+// catalog a language. The rating logic and the games reader hand over facts,
+// with the source texts of the window's catalogs they are worded with
+// (estimate/result_texts.h, pgn/reading_texts.h); the page words them as the
+// window does (ui/result_lines.cpp, ui/reading_texts_shown.cpp): names, file
+// names and numbers in them isolated for the bidirectional algorithm.
 // No document here: language_control.mjs shows the words on the page.
 import { keyOf } from "./catalog_key.mjs";
 import { pluralForm } from "./plural_forms.mjs";
 
 // Marks the page's own texts for lupdate, which finds them here
-// (translations/update.sh); each stands for its context and source.
+// (translations/update.sh, as C++ code: plain strings only, no template
+// literals); each stands for its context and source.
 function QT_TRANSLATE_NOOP(context, source) {
     return [context, source];
 }
@@ -29,6 +31,8 @@ export const pageTexts = {
                                            "unpack it first, or open it in Velmora on the desktop."),
     leftToDesktop: QT_TRANSLATE_NOOP("Page", "%1 is compressed with %2, which the page cannot unpack: " +
                                              "unpack it first, or open it in Velmora on the desktop."),
+    //: The name of this catalog's language, written in it ("Deutsch" in German's), as the page's language control lists it.
+    languageName: QT_TRANSLATE_NOOP("Page", "English"),
 };
 
 // The window's texts the page shows too (translations/velmora_*.ts, and
@@ -46,92 +50,25 @@ export const windowTexts = {
     gamesCount: ["velmora::PlayerListModel", "%n games"],
     chooserRow: ["velmora::PlayerListModel", "%1, %2"],
     progress: ["velmora::ReadingProgress", "Reading %1\n%2 of %3"],
-    summary: [reading, "%n games of %1 read from %2."],
-    unfinished: [reading, "%n unfinished"],
-    notPlayedOut: [reading, "%n not played out"],
-    otherVariants: [reading, "%n of other variants"],
-    leftOut: [reading, "%n left out: %1."],
-    between: [reading, ", "],
     direction: ["QGuiApplication", "QT_LAYOUT_DIRECTION"],
     // Qt's own, from Qt's catalogs as the window's buttons show them.
     ok: ["QPlatformTheme", "OK"],
     cancel: ["QPlatformTheme", "Cancel"],
 };
 
-// The messages of the games reader and of the page's own reading, by
-// what follows the file's name in English.
-const readingMessages = [
-    [" is empty.", [reading, "%1 is empty."]],
-    [" holds no chess games in PGN.", [reading, "%1 holds no chess games in PGN."]],
-    [" holds no finished game.", [reading, "%1 holds no finished game."]],
-    [" holds more games than can be counted.", [reading, "%1 holds more games than can be counted."]],
-    [" cannot be read.", [reading, "%1 cannot be read."]],
-    [" holds no PGN file.", [reading, "%1 holds no PGN file."]],
-    [" is a damaged archive.", [reading, "%1 is a damaged archive."]],
-    [" holds more players than this browser gives the page room for.", pageTexts.outOfRoom],
-    [" is compressed, and this browser cannot unpack it: unpack it first.", pageTexts.cannotUnpack],
-    [" is compressed in a way the page cannot unpack: unpack it first, or open it in Velmora on the desktop.",
-     pageTexts.otherMethod],
-];
-const leftToDesktop = /^ is compressed with (bzip2|xz|Zstandard), which the page cannot unpack: unpack it first, or open it in Velmora on the desktop\.$/;
-
-// The rating logic's fixed texts, numbers as %1 and %2 (ui/result_lines.cpp).
-const resultTemplates = [
-    "You need to play at least one game!",
-    "Please make sure about the values entered, I smell something fishy!",
-    "You've won %1% of your games.",
-    "Your rating is at least %1 elo.",
-    "Your rating is at most %1 elo.",
-    "Your rating is between %1 and %2 elo.",
-    "Your rating is about the same as your opponent's.",
-    "You are at least %1 elo stronger than your opponent.",
-    "You are at least %1 elo weaker than your opponent.",
-    "You are at between %1 and %2 elo stronger than your opponent.",
-    "You are at between %1 and %2 elo weaker than your opponent.",
-    "You and your opponent are evenly matched.",
-    "Not enough games for a meaningful comparison.",
-    "You need to play more games for a good elo estimate.",
-    "A few more games wouldn't hurt!",
-    "Are you sure about your opponents rating?",
-    "Could you be our new world champion?",
-    "You play at Grandmaster strength!",
-    "You play at International Master strength!",
-    "You are good!",
-    "You're a strong club player!",
-    "You can get far with more practise.",
-    "You could do with more practise.",
-    "You could do with a lot more practise.",
-    "The most important thing is to enjoy chess!",
-    "Maybe you should choose an opponent that's more evenly matched to yourself...",
-    "Why don't you play against stronger opposition?",
-    "Please enter valid values!",
-];
+// The page's own problems (pgn/games_problem.h's names), which the window
+// never meets; %1 is the file's name, %2 the compression's.
+const ownProblems = {
+    outOfRoom: pageTexts.outOfRoom,
+    browserCannotUnpack: pageTexts.cannotUnpack,
+    otherZipMethod: pageTexts.otherMethod,
+    leftToDesktop: pageTexts.leftToDesktop,
+};
 
 // Sets %1, %2 ... into text, each once, in one pass (so a name holding "%2"
 // stays as it is), as QString's arg does.
 export function withArguments(text, values) {
     return text.replace(/%([1-9])/g, (marker, digit) => values[Number(digit) - 1] ?? marker);
-}
-
-// A line of the rating logic matched against its fixed texts: its numbers, or
-// null where it matches none.
-function matchResult(pattern, line) {
-    const numbers = [];
-    let at = 0;
-    for (let i = 0; i < pattern.length; ++i) {
-        if (pattern.charAt(i) === "%" && (pattern.charAt(i + 1) === "1" || pattern.charAt(i + 1) === "2")) {
-            const number = /^-?[0-9]+/.exec(line.slice(at));
-            if (!number) return null;
-            numbers[Number(pattern.charAt(i + 1)) - 1] = number[0];
-            at += number[0].length;
-            i += 1;
-        } else if (line.charAt(at) === pattern.charAt(i)) {
-            at += 1;
-        } else {
-            return null;
-        }
-    }
-    return at === line.length ? numbers : null;
 }
 
 // The words of one language at a time, from the catalogs added: English's
@@ -162,7 +99,8 @@ export class Wording {
         const key = keyOf(context, source);
         let text = catalog.texts[key];
         if (text === undefined) text = this.catalogs.en.texts[key] ?? source;
-        if (typeof text !== "string") text = pluralForm(catalog === this.catalogs.en ? "en" : this.current, text, count);
+        if (typeof text !== "string")
+            text = pluralForm(catalog === this.catalogs.en ? "en" : this.current, text, count);
         if (count !== undefined) text = text.replace(/%n/g, String(count));
         return text;
     }
@@ -182,54 +120,38 @@ export class Wording {
         return this.current === "en" ? text : `\u2068${text}\u2069`;
     }
 
-    // A line of the rating logic (or its message) as the window shows it: its
-    // numbers set into the translation; a line that matches none of the
-    // logic's texts is shown as it is.
+    // A line of the rating logic (or its message), engine.press's { numbers,
+    // source }, as the window shows it: its kind's text with its numbers set
+    // in, in the digits 0-9; isolated in a right-to-left language, so that a
+    // minus sign stays before its digits.
     resultLine(line) {
-        for (const template of resultTemplates) {
-            const numbers = matchResult(template, line);
-            if (numbers) {
-                const shown = numbers.map((number) => (this.rightToLeft() ? this.isolated(number) : number));
-                return withArguments(this.translate("ResultLines", template), shown);
-            }
-        }
-        return line;
+        const numbers = line.numbers.map((number) => (this.rightToLeft() ? this.isolated(String(number))
+            : String(number)));
+        return withArguments(this.translate("ResultLines", line.source), numbers);
     }
 
-    // The games reader's message about fileName, as the window shows it.
-    readingMessage(message, fileName) {
-        if (this.current === "en" || message.slice(0, fileName.length) !== fileName) return message;
-        const rest = message.slice(fileName.length);
-        for (const [ending, text] of readingMessages) {
-            if (rest === ending) return withArguments(this.text(text), [this.isolated(fileName)]);
-        }
-        const method = leftToDesktop.exec(rest);
-        if (method) return withArguments(this.text(pageTexts.leftToDesktop), [this.isolated(fileName), method[1]]);
-        return message;
+    // Why fileName gives nothing to count: games.problem's { name, source }
+    // (source "" for the page's own problems); method: the compression's
+    // name, for one the desktop alone unpacks.
+    readingMessage(problem, method, fileName) {
+        const file = this.isolated(fileName);
+        if (problem.source) return withArguments(this.translate(reading, problem.source), [file]);
+        return withArguments(this.text(ownProblems[problem.name] ?? pageTexts.otherMethod), [file, method ?? ""]);
     }
 
-    // The reader's one or two lines in English (pgn/reading_texts.cpp) about
-    // what was read of the player name from fileName, made again from their
-    // numbers in the language shown.
-    readingSummary(lines, name, fileName) {
-        if (this.current === "en") return lines;
-        const played = /^([0-9]+) games? of /.exec(lines[0] ?? "");
-        if (!played) return lines;
-        const shown = [withArguments(this.text(windowTexts.summary, Number(played[1])),
+    // What was read of the player name from fileName: games.choose's summary,
+    // { counts: [played, unfinished, not played out, other variants, left
+    // out], sources: their source texts and the text between the reasons }.
+    readingSummary({ counts, sources }, name, fileName) {
+        const shown = [withArguments(this.translate(reading, sources[0], counts[0]),
                                      [this.isolated(name), this.isolated(fileName)])];
-        const leftOut = /^([0-9]+) left out: (.*)\.$/.exec(lines[1] ?? "");
-        if (leftOut) {
-            const why = [];
-            const reasons = [[/([0-9]+) unfinished/, windowTexts.unfinished],
-                             [/([0-9]+) not played out/, windowTexts.notPlayedOut],
-                             [/([0-9]+) of (another variant|other variants)/, windowTexts.otherVariants]];
-            for (const [pattern, text] of reasons) {
-                const count = pattern.exec(leftOut[2]);
-                if (count) why.push(this.text(text, Number(count[1])));
-            }
-            shown.push(withArguments(this.text(windowTexts.leftOut, Number(leftOut[1])),
-                                     [why.join(this.text(windowTexts.between))]));
+        if (counts[4] === 0) return shown;
+        const why = [];
+        for (let reason = 1; reason <= 3; ++reason) {
+            if (counts[reason] !== 0) why.push(this.translate(reading, sources[reason], counts[reason]));
         }
+        shown.push(withArguments(this.translate(reading, sources[4], counts[4]),
+                                 [why.join(this.translate(reading, sources[5]))]));
         return shown;
     }
 
@@ -245,7 +167,8 @@ export class Wording {
     chooserRow(name, played) {
         return {
             visible: String(played),
-            accessible: withArguments(this.text(windowTexts.chooserRow), [this.isolated(name), this.gamesCount(played)]),
+            accessible: withArguments(this.text(windowTexts.chooserRow),
+                                      [this.isolated(name), this.gamesCount(played)]),
         };
     }
 
@@ -255,7 +178,10 @@ export class Wording {
     }
 }
 
-// A caption's mnemonic (&W, or a translation's "(&W)") means nothing in the page.
+// A caption's mnemonic (&W, or a translation's "(&W)") means nothing in the
+// page. The brackets are written \x28 and \x29: lupdate reads this file as
+// C++ (translations/update.sh), and brackets in a regular expression would
+// not match up for it.
 export function withoutMnemonic(caption) {
-    return caption.replace(/\s*\(&[^)]\)/, "").replace(/&(.)/g, "$1");
+    return caption.replace(/\s*\x28&[^\x29]\x29/, "").replace(/&(.)/g, "$1");
 }

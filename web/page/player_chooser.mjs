@@ -69,9 +69,11 @@ function makeOption(place) {
     option.setAttribute("aria-posinset", String(place + 1));
     var player = current.players.names[index];
     var row = languages.wording.chooserRow(player, current.players.played[index]);
-    option.setAttribute("aria-label", row.accessible);
+    // The row's name for a screen reader is its spoken text alone (its
+    // content, not a label, so that it starts with the name drawn).
     var name = document.createElement("span");
     name.className = "chooser-name";
+    name.setAttribute("aria-hidden", "true");
     name.textContent = player;
     // A name keeps its own order in a row of the other direction, as the
     // window isolates it in a translation.
@@ -80,9 +82,14 @@ function makeOption(place) {
     }
     var count = document.createElement("span");
     count.className = "chooser-count";
+    count.setAttribute("aria-hidden", "true");
     count.textContent = row.visible;
+    var spoken = document.createElement("span");
+    spoken.className = "chooser-spoken";
+    spoken.textContent = row.accessible;
     option.appendChild(name);
     option.appendChild(count);
+    option.appendChild(spoken);
     return option;
 }
 

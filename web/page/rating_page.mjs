@@ -5,9 +5,10 @@
 //
 //   ratingPage.engine -> Promise<engine>   the module once loaded (engine.js)
 //   ratingPage.show(answer)   the fields and the results area as an answer
-//       writes them: { fields, results: string[] | () => string[], message }
-//   ratingPage.showMessage(message)   the message dialog: the rating logic's
-//       English text, or a function that gives the text in the language shown
+//       writes them: { fields, results: line[] | () => string[], message },
+//       the lines engine.press's facts (engine.js)
+//   ratingPage.showMessage(message)   the message dialog: a line of the
+//       logic, or a function that gives the text in the language shown
 import { createEngine } from "../module/engine.js";
 import { firstLine } from "./first_line.mjs";
 import { languages } from "./language_control.mjs";
@@ -76,9 +77,9 @@ engine.then(() => {
     document.documentElement.setAttribute("data-module", "ready");
 }, cannotRun);
 
-// What the results area and the message dialog show, kept as the rating
-// logic and the games reader wrote it (in English), so that a change of
-// language shows it again in the new one.
+// What the results area and the message dialog show, kept as the facts the
+// rating logic and the games reader handed over, so that a change of
+// language words them again in the new one.
 const initialText = results.textContent;
 let shownResults = () => wording.translate("TForm1", initialText);
 let shownMessage = null;

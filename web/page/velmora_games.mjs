@@ -71,10 +71,10 @@ function cancel() {
     }
 }
 
-// What the reader says about fileName, in the language shown then.
-function readingMessage(message, fileName) {
+// Why fileName gives nothing to count, in the language shown then.
+function readingMessage(problem, method, fileName) {
     page.showMessage(function () {
-        return wording.readingMessage(message, fileName);
+        return wording.readingMessage(problem, method, fileName);
     });
 }
 
@@ -96,14 +96,14 @@ function apply(collection, index, fileName) {
     });
 }
 
-// A file the browser would not even hand over, said in the reader's words.
+// A file the browser would not even hand over.
 function unreadable(fileName) {
     takeOver();
     page.engine.then(function (loaded) {
         var games = openGames(loaded.module);
-        var message = games.message(games.unreadable, fileName);
+        var problem = games.problem(games.statusOf("unreadable"));
         games.close();
-        readingMessage(message, fileName);
+        readingMessage(problem, undefined, fileName);
     });
 }
 
@@ -134,8 +134,8 @@ function open(file) {
         }
         reading = null;
         closeProgress();
-        if (collection.message !== undefined) {
-            readingMessage(collection.message, file.name);
+        if (collection.problem !== undefined) {
+            readingMessage(collection.problem, collection.method, file.name);
         } else if (collection.inEveryGame >= 0) {
             apply(collection, collection.inEveryGame, file.name);
         } else {

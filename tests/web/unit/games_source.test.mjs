@@ -144,15 +144,16 @@ describe("the PGN a file gives", () => {
     test("or what ended its reading", async () => {
         const gzip = gzipSync(text);
         const cases = [
-            ["a truncated gzip file", gzip.subarray(0, gzip.length - 30), "damaged"],
-            ["a gzip file with garbage after its member", Buffer.concat([gzip, Buffer.from("garbage")]), "damaged"],
-            ["a zip without a PGN file", zipOf([{ name: "a.txt", data: "x" }]), "no PGN"],
-            ["an empty zip", zipOf([]), "no PGN"],
+            ["a truncated gzip file", gzip.subarray(0, gzip.length - 30), "damagedArchive"],
+            ["a gzip file with garbage after its member", Buffer.concat([gzip, Buffer.from("garbage")]),
+             "damagedArchive"],
+            ["a zip without a PGN file", zipOf([{ name: "a.txt", data: "x" }]), "archiveWithoutPgn"],
+            ["an empty zip", zipOf([]), "archiveWithoutPgn"],
             ["a zip of bzip2", zipOf([{ name: "a.pgn", data: "BZh9", method: 12 }]), { unsupported: "bzip2" }],
             ["a zip of LZMA", zipOf([{ name: "a.pgn", data: "x", method: 14 }]), { unsupported: "method" }],
             ["a zip of Zstandard", zipOf([{ name: "a.pgn", data: "x", method: 93 }]), { unsupported: "Zstandard" }],
-            ["an encrypted zip entry", zipOf([{ name: "a.pgn", data: "x", flags: 1 }]), "damaged"],
-            ["a zip cut short", zipOf([{ name: "a.pgn", data: text }]).subarray(0, 200), "damaged"],
+            ["an encrypted zip entry", zipOf([{ name: "a.pgn", data: "x", flags: 1 }]), "damagedArchive"],
+            ["a zip cut short", zipOf([{ name: "a.pgn", data: text }]).subarray(0, 200), "damagedArchive"],
             ["a bzip2 file", Buffer.from("BZh91AY&SY"), { unsupported: "bzip2" }],
             ["an xz file", Buffer.from([0xfd, 0x37, 0x7a, 0x58, 0x5a, 0x00, 0x00]), { unsupported: "xz" }],
         ];
@@ -169,7 +170,7 @@ describe("the PGN a file gives", () => {
 
 describe("a zip's records and a gzip member's start", () => {
     test("a damaged directory is damaged", () => {
-        assert.throws(() => gamesEntries(new Uint8Array(46), 1), (problem) => problem === "damaged");
+        assert.throws(() => gamesEntries(new Uint8Array(46), 1), (problem) => problem === "damagedArchive");
     });
 
     test("a member starts at its header, not at any 0x1f 0x8b", () => {

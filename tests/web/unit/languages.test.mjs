@@ -4,6 +4,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
+import { languagesOf } from "../../../web/page/build/catalogs.mjs";
 import { keyOf } from "../../../web/page/catalog_key.mjs";
 import { fromAddress } from "../../../web/page/language_choice.mjs";
 import { windowTexts, withArguments, withoutMnemonic, Wording } from "../../../web/page/languages.mjs";
@@ -13,7 +14,8 @@ describe("the language named in the address", () => {
     test("from the address's fragment", () => {
         const cases = [["#lang=de", "de"], ["#x=1&lang=pt_BR", "pt_BR"], ["#lang=pt-BR", "pt_BR"],
                        ["#lang=xx", "en"], ["#slang=de", null], ["", null]];
-        for (const [hash, language] of cases) assert.equal(fromAddress(hash), language, hash);
+        const spoken = languagesOf(new URL("../../../", import.meta.url).pathname);
+        for (const [hash, language] of cases) assert.equal(fromAddress(hash, spoken), language, hash);
     });
 });
 
@@ -39,13 +41,24 @@ describe("plural forms", () => {
 });
 
 describe("the wording", () => {
-    const english = { direction: "ltr", texts: { [keyOf(...windowTexts.gamesCount)]: ["%n game", "%n games"] } };
+    const reading = "velmora::ReadingTexts";
+    // The reader's source texts, as the module hands them over with a summary.
+    const sources = ["%n games of %1 read from %2.", "%n unfinished", "%n not played out", "%n of other variants",
+                     "%n left out: %1.", ", "];
+    const english = {
+        direction: "ltr",
+        texts: {
+            [keyOf(...windowTexts.gamesCount)]: ["%n game", "%n games"],
+            [keyOf(reading, sources[0])]: ["%n game of %1 read from %2.", "%n games of %1 read from %2."],
+            [keyOf(reading, sources[4])]: ["%n left out: %1.", "%n left out: %1."],
+        },
+    };
     const arabic = {
         direction: "rtl",
         texts: {
             [keyOf("ResultLines", "Your rating is between %1 and %2 elo.")]: "تصنيفك بين %1 و%2.",
             [keyOf(...windowTexts.gamesCount)]: ["%n صفر", "%n واحدة", "%n اثنتان", "%n قليلة", "%n كثيرة", "%n أخرى"],
-            [keyOf("velmora::ReadingTexts", "%1 is empty.")]: "%1 فارغ.",
+            [keyOf(reading, "%1 is empty.")]: "%1 فارغ.",
         },
     };
     const wording = () => {
@@ -53,13 +66,24 @@ describe("the wording", () => {
         made.add("ar", arabic);
         return made;
     };
+    const between = (low, high) => ({ kind: 5, numbers: [low, high], source: "Your rating is between %1 and %2 elo." });
 
-    test("English stays as the logic wrote it, counts in its plural forms", () => {
+    test("English: the facts in the source texts, counts in their plural forms", () => {
         const made = wording();
-        assert.equal(made.resultLine("Your rating is between 1946 and 1953 elo."),
-                     "Your rating is between 1946 and 1953 elo.");
-        assert.equal(made.resultLine("Not a line of the logic's"), "Not a line of the logic's");
-        assert.equal(made.readingMessage("a.pgn is empty.", "a.pgn"), "a.pgn is empty.");
+        assert.equal(made.resultLine(between(1946, 1953)), "Your rating is between 1946 and 1953 elo.");
+        assert.equal(made.resultLine({ kind: 19, numbers: [0, 0], source: "You are good!" }), "You are good!");
+        assert.equal(made.readingMessage({ name: "empty", source: "%1 is empty." }, undefined, "a.pgn"),
+                     "a.pgn is empty.");
+        assert.equal(made.readingMessage({ name: "leftToDesktop", source: "" }, "xz", "a.pgn.xz"),
+                     "a.pgn.xz is compressed with xz, which the page cannot unpack: unpack it first, or open it " +
+                     "in Velmora on the desktop.");
+        assert.equal(made.readingMessage({ name: "otherZipMethod", source: "" }, undefined, "a.zip"),
+                     "a.zip is compressed in a way the page cannot unpack: unpack it first, or open it in " +
+                     "Velmora on the desktop.");
+        assert.deepEqual(made.readingSummary({ counts: [1, 0, 0, 0, 0], sources }, "Lee, Min", "a.pgn"),
+                         ["1 game of Lee, Min read from a.pgn."]);
+        assert.deepEqual(made.readingSummary({ counts: [3, 1, 0, 2, 3], sources }, "Lee, Min", "a.pgn"),
+                         ["3 games of Lee, Min read from a.pgn.", "3 left out: 1 unfinished, 2 of other variants."]);
         assert.deepEqual([1, 2].map((count) => made.gamesCount(count)), ["1 game", "2 games"]);
         assert.equal(made.isolated("a.pgn"), "a.pgn");
     });
@@ -68,13 +92,13 @@ describe("the wording", () => {
         const made = wording();
         made.use("ar");
         assert.equal(made.rightToLeft(), true);
-        assert.equal(made.resultLine("Your rating is between -120 and 1953 elo."),
-                     "تصنيفك بين \u2068-120\u2069 و\u20681953\u2069.");
-        assert.equal(made.readingMessage("ملف.pgn is empty.", "ملف.pgn"), "\u2068ملف.pgn\u2069 فارغ.");
+        assert.equal(made.resultLine(between(-120, 1953)), "تصنيفك بين \u2068-120\u2069 و\u20681953\u2069.");
+        assert.equal(made.readingMessage({ name: "empty", source: "%1 is empty." }, undefined, "ملف.pgn"),
+                     "\u2068ملف.pgn\u2069 فارغ.");
         assert.deepEqual([0, 1, 2, 3, 11, 100].map((count) => made.gamesCount(count)),
                          ["0 صفر", "1 واحدة", "2 اثنتان", "3 قليلة", "11 كثيرة", "100 أخرى"]);
         // A text the catalog lacks is English's.
-        assert.equal(made.resultLine("You are good!"), "You are good!");
+        assert.equal(made.resultLine({ kind: 19, numbers: [0, 0], source: "You are good!" }), "You are good!");
     });
 
     test("arguments are set in one pass; mnemonics go", () => {

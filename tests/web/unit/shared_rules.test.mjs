@@ -14,6 +14,8 @@ import { Wording } from "../../../web/page/languages.mjs";
 import { decimalSeparator, numbersLocale, withAsciiDigits } from "../../../web/page/numbers.mjs";
 
 const repository = new URL("../../../", import.meta.url);
+// The languages the page speaks, as its build lists them.
+const spoken = languagesOf(repository.pathname);
 const table = (name) => JSON.parse(readFileSync(new URL(`tests/languages/${name}.json`, repository), "utf8")).cases;
 
 // Every case's difference, so that a failure lists all of them.
@@ -24,7 +26,7 @@ function differences(cases, outcome, expected) {
 
 describe("the rules shared with the window", () => {
     test("the language chosen from a list of languages", () => {
-        assert.deepEqual(differences(table("language_choice"), (one) => fromBrowser(one.languages),
+        assert.deepEqual(differences(table("language_choice"), (one) => fromBrowser(one.languages, spoken),
                                      (one) => one.language), []);
     });
 
@@ -51,7 +53,7 @@ describe("the rules shared with the window", () => {
     });
 
     test("the chooser's count, for the eye and for a screen reader", () => {
-        const catalogs = pageCatalogs(repository.pathname, languagesOf(repository.pathname));
+        const catalogs = pageCatalogs(repository.pathname, spoken);
         const wording = new Wording(JSON.parse(catalogJson(catalogs.get("en"))));
         for (const [language, catalog] of catalogs) wording.add(language, JSON.parse(catalogJson(catalog)));
         const cases = table("chooser_count").map((one) => ({ ...one, name: `${one.language}: ${one.games}` }));

@@ -77,7 +77,12 @@ const wasm = read(`${moduleDir}/velmora_module.wasm`);
 // forms alone) goes into the page's scripts themselves.
 const catalogs = pageCatalogs(repositoryRoot, languagesOf(repositoryRoot));
 const translated = [...catalogs.keys()].filter((language) => language !== "en");
-const bundle = (entry) => bundled(repositoryRoot, entry, catalogJson(catalogs.get("en")));
+// Every language, named in itself by its catalog (the page's text "English"),
+// and its direction, for the language control.
+const languageList = JSON.stringify([...catalogs].map(([language, catalog]) =>
+    [language, catalog.translate("Page", "English"), catalog.direction]));
+const bundle = (entry) => bundled(repositoryRoot, entry,
+                                  { englishCatalog: catalogJson(catalogs.get("en")), languages: languageList });
 const pageScript = await bundle("main.mjs");
 const licencesScript = await bundle("licences_main.mjs");
 const gamesWorker = await bundle("games_worker.mjs");

@@ -21,18 +21,19 @@ const esbuild = createRequire(import.meta.url)("esbuild");
 const target = ["chrome57", "edge16", "firefox52", "safari11"];
 const supported = { "default-argument": true, destructuring: true, "for-of": true, "template-literal": true };
 
-// englishCatalog: the catalog english_catalog.mjs stands for, as JSON.
 // entry: a module's path, or { contents, name } for an entry written here
-// (its imports relative to the page's folder).
-export async function bundled(repositoryRoot, entry, englishCatalog) {
+// (its imports relative to the page's folder). built: what the build puts in
+// the place of two modules, as JSON: englishCatalog (english_catalog.mjs)
+// and languages (language_list.mjs).
+export async function bundled(repositoryRoot, entry, built) {
     const pageDir = path.join(repositoryRoot, "web/page");
-    const theCatalog = {
-        name: "english catalog",
+    const builtModule = (file, name, json) => ({
+        name: file,
         setup(build) {
-            build.onLoad({ filter: /[/\\]english_catalog\.mjs$/ }, () => ({
-                contents: `export const englishCatalog = ${englishCatalog};\n`, loader: "js" }));
+            build.onLoad({ filter: new RegExp(`[/\\\\]${file.replace(".", "\\.")}$`) }, () => ({
+                contents: `export const ${name} = ${json};\n`, loader: "js" }));
         },
-    };
+    });
     const entryOptions = typeof entry === "string"
         ? { entryPoints: [path.join(pageDir, entry)] }
         : { stdin: { contents: entry.contents, resolveDir: pageDir, sourcefile: entry.name, loader: "js" } };
@@ -47,7 +48,8 @@ export async function bundled(repositoryRoot, entry, englishCatalog) {
         charset: "utf8",
         legalComments: "none",
         logLevel: "silent",
-        plugins: [theCatalog],
+        plugins: [builtModule("english_catalog.mjs", "englishCatalog", built.englishCatalog),
+                  builtModule("language_list.mjs", "languages", built.languages)],
     });
     const name = typeof entry === "string" ? entry : entry.name;
     if (result.outputFiles.length !== 1) throw new Error(`${name}: esbuild gave ${result.outputFiles.length} files`);
