@@ -3,71 +3,17 @@
 // through node's own Blob and DecompressionStream, as a browser reads it.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { deflateRawSync, gzipSync } from "node:zlib";
+import { gzipSync } from "node:zlib";
 
 import { containerOf } from "../../../web/page/container_kind.mjs";
 import { readGamesSource } from "../../../web/page/games_source.mjs";
 import { memberStart } from "../../../web/page/gzip_members.mjs";
 import { gamesEntries, holdsGames } from "../../../web/page/zip_directory.mjs";
+import { zipOf } from "../zip_of.mjs";
 
 const game = (white, black) =>
     `[White "${white}"]\n[Black "${black}"]\n[Result "1-0"]\n\n1. e4 e5 2. Nf3 Nc6 1-0\n\n`;
 const games = (count, white) => Array.from({ length: count }, (_, i) => game(white, `Player ${i}`)).join("");
-
-// A zip archive of these entries: { name, data, method (0 stored, 8
-// deflated, or another's number with the data as it is), flags }.
-function zipOf(entries, { zip64 = false } = {}) {
-    const parts = [];
-    const directory = [];
-    let offset = 0;
-    for (const { name, data, method = 8, flags = 0 } of entries) {
-        const bytes = Buffer.from(data);
-        const stored = method === 8 ? deflateRawSync(bytes) : bytes;
-        const nameBytes = Buffer.from(name);
-        const local = Buffer.alloc(30);
-        local.writeUInt32LE(0x04034b50, 0);
-        local.writeUInt16LE(flags, 6);
-        local.writeUInt16LE(method, 8);
-        local.writeUInt32LE(stored.length, 18);
-        local.writeUInt32LE(bytes.length, 22);
-        local.writeUInt16LE(nameBytes.length, 26);
-        const central = Buffer.alloc(46);
-        central.writeUInt32LE(0x02014b50, 0);
-        central.writeUInt16LE(flags, 8);
-        central.writeUInt16LE(method, 10);
-        central.writeUInt32LE(stored.length, 20);
-        central.writeUInt32LE(bytes.length, 24);
-        central.writeUInt16LE(nameBytes.length, 28);
-        central.writeUInt32LE(offset, 42);
-        directory.push(central, nameBytes);
-        parts.push(local, nameBytes, stored);
-        offset += local.length + nameBytes.length + stored.length;
-    }
-    const directoryBytes = Buffer.concat(directory);
-    const end = Buffer.alloc(22);
-    end.writeUInt32LE(0x06054b50, 0);
-    if (!zip64) {
-        end.writeUInt16LE(entries.length, 8);
-        end.writeUInt16LE(entries.length, 10);
-        end.writeUInt32LE(directoryBytes.length, 12);
-        end.writeUInt32LE(offset, 16);
-        return Buffer.concat([...parts, directoryBytes, end]);
-    }
-    // The ZIP64 end record and its locator, the end record's numbers all ones.
-    const record = Buffer.alloc(56);
-    record.writeUInt32LE(0x06064b50, 0);
-    record.writeBigUInt64LE(BigInt(entries.length), 32);
-    record.writeBigUInt64LE(BigInt(directoryBytes.length), 40);
-    record.writeBigUInt64LE(BigInt(offset), 48);
-    const locator = Buffer.alloc(20);
-    locator.writeUInt32LE(0x07064b50, 0);
-    locator.writeBigUInt64LE(BigInt(offset + directoryBytes.length), 8);
-    end.writeUInt16LE(0xffff, 8);
-    end.writeUInt16LE(0xffff, 10);
-    end.writeUInt32LE(0xffffffff, 12);
-    end.writeUInt32LE(0xffffffff, 16);
-    return Buffer.concat([...parts, directoryBytes, record, locator, end]);
-}
 
 // What reading these bytes gives: the PGN taken, the problem (null when all
 // was read), and the last progress told. sliceSize: the slices it reads in.
@@ -131,14 +77,14 @@ describe("the PGN a file gives", () => {
 
     test("a zip archive's PGN files, in its order, one line apart", async () => {
         const archive = zipOf([
-            { name: "readme.txt", data: "not games" },
-            { name: "2024/first.pgn", data: games(2, "A").trimEnd(), method: 0 },
-            { name: "__MACOSX/2024/._first.pgn", data: "attributes" },
-            { name: "second.PGN", data: games(3, "B") },
+            { name: "readme.txt", text: "not games" },
+            { name: "2024/first.pgn", text: games(2, "A").trimEnd(), method: 0 },
+            { name: "__MACOSX/2024/._first.pgn", text: "attributes" },
+            { name: "second.PGN", text: games(3, "B") },
         ]);
         const expected = `${games(2, "A").trimEnd()}\n${games(3, "B")}`;
         assert.deepEqual((await read(archive, { sliceSize: 50 })).text, expected);
-        assert.deepEqual((await read(zipOf([{ name: "a.pgn", data: text }], { zip64: true }))).text, text);
+        assert.deepEqual((await read(zipOf([{ name: "a.pgn", text }], { zip64: true }))).text, text);
     });
 
     test("or what ended its reading", async () => {
@@ -147,13 +93,13 @@ describe("the PGN a file gives", () => {
             ["a truncated gzip file", gzip.subarray(0, gzip.length - 30), "damagedArchive"],
             ["a gzip file with garbage after its member", Buffer.concat([gzip, Buffer.from("garbage")]),
              "damagedArchive"],
-            ["a zip without a PGN file", zipOf([{ name: "a.txt", data: "x" }]), "archiveWithoutPgn"],
+            ["a zip without a PGN file", zipOf([{ name: "a.txt", text: "x" }]), "archiveWithoutPgn"],
             ["an empty zip", zipOf([]), "archiveWithoutPgn"],
-            ["a zip of bzip2", zipOf([{ name: "a.pgn", data: "BZh9", method: 12 }]), { unsupported: "bzip2" }],
-            ["a zip of LZMA", zipOf([{ name: "a.pgn", data: "x", method: 14 }]), { unsupported: "method" }],
-            ["a zip of Zstandard", zipOf([{ name: "a.pgn", data: "x", method: 93 }]), { unsupported: "Zstandard" }],
-            ["an encrypted zip entry", zipOf([{ name: "a.pgn", data: "x", flags: 1 }]), "damagedArchive"],
-            ["a zip cut short", zipOf([{ name: "a.pgn", data: text }]).subarray(0, 200), "damagedArchive"],
+            ["a zip of bzip2", zipOf([{ name: "a.pgn", text: "BZh9", method: 12 }]), { unsupported: "bzip2" }],
+            ["a zip of LZMA", zipOf([{ name: "a.pgn", text: "x", method: 14 }]), { unsupported: "method" }],
+            ["a zip of Zstandard", zipOf([{ name: "a.pgn", text: "x", method: 93 }]), { unsupported: "Zstandard" }],
+            ["an encrypted zip entry", zipOf([{ name: "a.pgn", text: "x", flags: 1 }]), "damagedArchive"],
+            ["a zip cut short", zipOf([{ name: "a.pgn", text }]).subarray(0, 200), "damagedArchive"],
             ["a bzip2 file", Buffer.from("BZh91AY&SY"), { unsupported: "bzip2" }],
             ["an xz file", Buffer.from([0xfd, 0x37, 0x7a, 0x58, 0x5a, 0x00, 0x00]), { unsupported: "xz" }],
         ];
