@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>فزت بنسبة %1% من مبارياتك.</translation>
+        <translation>حصلت على %1% من النقاط.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Your rating is between %1 and %2 elo.</source>
-        <translation>تصنيفك بين %1 و %2.</translation>
+        <translation>تصنيفك بين %1 و%2.</translation>
     </message>
     <message>
         <source>Your rating is about the same as your opponent&apos;s.</source>
@@ -98,11 +98,11 @@
     </message>
     <message>
         <source>You are at between %1 and %2 elo stronger than your opponent.</source>
-        <translation>أنت أقوى من خصمك بفارق يتراوح بين %1 و %2 في التصنيف.</translation>
+        <translation>أنت أقوى من خصمك بفارق يتراوح بين %1 و%2 في التصنيف.</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo weaker than your opponent.</source>
-        <translation>أنت أضعف من خصمك بفارق يتراوح بين %1 و %2 في التصنيف.</translation>
+        <translation>أنت أضعف من خصمك بفارق يتراوح بين %1 و%2 في التصنيف.</translation>
     </message>
     <message>
         <source>You and your opponent are evenly matched.</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>You can get far with more practise.</source>
-        <translation>بمزيد من التمرين يمكنك أن تصل بعيدًا.</translation>
+        <translation>بمزيد من التمرين يمكنك أن تحقق الكثير.</translation>
     </message>
     <message>
         <source>You could do with more practise.</source>
@@ -274,23 +274,23 @@ Velmora الإصدار 0.1
     <message numerus="yes">
         <source>%n unfinished</source>
         <translation>
-            <numerusform>%n غير منتهية</numerusform>
-            <numerusform>%n غير منتهية</numerusform>
-            <numerusform>%n غير منتهيتين</numerusform>
-            <numerusform>%n غير منتهية</numerusform>
-            <numerusform>%n غير منتهية</numerusform>
-            <numerusform>%n غير منتهية</numerusform>
+            <numerusform>%n بلا نتيجة</numerusform>
+            <numerusform>%n بلا نتيجة</numerusform>
+            <numerusform>%n بلا نتيجة</numerusform>
+            <numerusform>%n بلا نتيجة</numerusform>
+            <numerusform>%n بلا نتيجة</numerusform>
+            <numerusform>%n بلا نتيجة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
-            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
-            <numerusform>%n لم تُلعبا حتى النهاية</numerusform>
-            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
-            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
-            <numerusform>%n لم تُلعب حتى النهاية</numerusform>
+            <numerusform>%n توقفت قبل نهايتها</numerusform>
+            <numerusform>%n توقفت قبل نهايتها</numerusform>
+            <numerusform>%n توقفتا قبل نهايتهما</numerusform>
+            <numerusform>%n توقفت قبل نهايتها</numerusform>
+            <numerusform>%n توقفت قبل نهايتها</numerusform>
+            <numerusform>%n توقفت قبل نهايتها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -307,12 +307,12 @@ Velmora الإصدار 0.1
     <message numerus="yes">
         <source>%n left out: %1.</source>
         <translation>
-            <numerusform>لم تُحتسب %n: %1.</numerusform>
-            <numerusform>لم تُحتسب %n: %1.</numerusform>
-            <numerusform>لم تُحتسب %n: %1.</numerusform>
-            <numerusform>لم تُحتسب %n: %1.</numerusform>
-            <numerusform>لم تُحتسب %n: %1.</numerusform>
-            <numerusform>لم تُحتسب %n: %1.</numerusform>
+            <numerusform>لم تُحتسب %n مباراة: %1.</numerusform>
+            <numerusform>لم تُحتسب %n مباراة: %1.</numerusform>
+            <numerusform>لم تُحتسب %n مباراتان: %1.</numerusform>
+            <numerusform>لم تُحتسب %n مباريات: %1.</numerusform>
+            <numerusform>لم تُحتسب %n مباراة: %1.</numerusform>
+            <numerusform>لم تُحتسب %n مباراة: %1.</numerusform>
         </translation>
     </message>
     <message>

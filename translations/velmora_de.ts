@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Sie haben %1 % Ihrer Partien gewonnen.</translation>
+        <translation>Ihre Punkteausbeute beträgt %1 %.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>You need to play more games for a good elo estimate.</source>
-        <translation>Für eine gute Elo-Schätzung müssen Sie mehr Partien spielen.</translation>
+        <translation>Für eine verlässliche Elo-Schätzung müssen Sie mehr Partien spielen.</translation>
     </message>
     <message>
         <source>A few more games wouldn&apos;t hurt!</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>You are good!</source>
-        <translation>Sie sind gut!</translation>
+        <translation>Sie spielen gut!</translation>
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
-        <translation>Vielleicht sollten Sie einen Gegner wählen, der Ihnen ebenbürtiger ist …</translation>
+        <translation>Vielleicht sollten Sie sich Gegner suchen, die Ihnen ebenbürtig sind …</translation>
     </message>
     <message>
         <source>Why don&apos;t you play against stronger opposition?</source>
@@ -273,8 +273,8 @@ Freie Software: GNU GPL v3 oder neuer</translation>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n nicht ausgespielt</numerusform>
-            <numerusform>%n nicht ausgespielt</numerusform>
+            <numerusform>%n abgebrochen</numerusform>
+            <numerusform>%n abgebrochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">

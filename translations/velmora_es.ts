@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Has ganado el %1 % de tus partidas.</translation>
+        <translation>Has obtenido el %1 % de los puntos.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>You need to play more games for a good elo estimate.</source>
-        <translation>Tienes que jugar más partidas para una buena estimación del Elo.</translation>
+        <translation>Tienes que jugar más partidas para estimar bien tu Elo.</translation>
     </message>
     <message>
         <source>A few more games wouldn&apos;t hurt!</source>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>You are good!</source>
-        <translation>¡Eres bueno!</translation>
+        <translation>¡Juegas bien!</translation>
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>
-        <translation>¡Eres un jugador de club fuerte!</translation>
+        <translation>¡Eres un fuerte jugador de club!</translation>
     </message>
     <message>
         <source>You can get far with more practise.</source>
@@ -273,8 +273,8 @@ Software libre: GNU GPL v3 o posterior</translation>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n no jugada hasta el final</numerusform>
-            <numerusform>%n no jugadas hasta el final</numerusform>
+            <numerusform>%n interrumpida</numerusform>
+            <numerusform>%n interrumpidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>شما %1% بازی‌هایتان را برده‌اید.</translation>
+        <translation>درصد امتیاز شما: %1%.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>You need to play more games for a good elo estimate.</source>
-        <translation>برای تخمین خوب ریتینگ باید بازی‌های بیشتری انجام دهید.</translation>
+        <translation>برای تخمین دقیق ریتینگ باید بازی‌های بیشتری انجام دهید.</translation>
     </message>
     <message>
         <source>A few more games wouldn&apos;t hurt!</source>
@@ -264,13 +264,13 @@ Velmora نسخهٔ 0.1
     <message numerus="yes">
         <source>%n unfinished</source>
         <translation>
-            <numerusform>%n ناتمام</numerusform>
+            <numerusform>%n بدون نتیجه</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n تا پایان بازی نشده</numerusform>
+            <numerusform>%n نیمه‌کاره رهاشده</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Velmora %1</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>%1: Only one games file can be opened at a time.</source>
-        <translation>%1 : on ne peut ouvrir qu’un seul fichier de parties à la fois.</translation>
+        <translation>%1 : on ne peut ouvrir qu’un seul fichier de parties à la fois.</translation>
     </message>
 </context>
 <context>
@@ -62,15 +62,15 @@
     <name>ResultLines</name>
     <message>
         <source>You need to play at least one game!</source>
-        <translation>Vous devez jouer au moins une partie !</translation>
+        <translation>Vous devez jouer au moins une partie !</translation>
     </message>
     <message>
         <source>Please make sure about the values entered, I smell something fishy!</source>
-        <translation>Vérifiez les valeurs saisies, quelque chose cloche !</translation>
+        <translation>Vérifiez les valeurs saisies, quelque chose cloche !</translation>
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Vous avez gagné %1 % de vos parties.</translation>
+        <translation>Vous avez marqué %1 % des points.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
@@ -114,35 +114,35 @@
     </message>
     <message>
         <source>You need to play more games for a good elo estimate.</source>
-        <translation>Jouez davantage de parties pour une bonne estimation Elo.</translation>
+        <translation>Jouez davantage de parties pour une estimation Elo fiable.</translation>
     </message>
     <message>
         <source>A few more games wouldn&apos;t hurt!</source>
-        <translation>Quelques parties de plus ne feraient pas de mal !</translation>
+        <translation>Quelques parties de plus ne feraient pas de mal !</translation>
     </message>
     <message>
         <source>Are you sure about your opponents rating?</source>
-        <translation>Êtes-vous sûr du classement de vos adversaires ?</translation>
+        <translation>Êtes-vous sûr du classement de vos adversaires ?</translation>
     </message>
     <message>
         <source>Could you be our new world champion?</source>
-        <translation>Seriez-vous notre nouveau champion du monde ?</translation>
+        <translation>Seriez-vous notre nouveau champion du monde ?</translation>
     </message>
     <message>
         <source>You play at Grandmaster strength!</source>
-        <translation>Vous jouez au niveau d’un grand maître !</translation>
+        <translation>Vous jouez au niveau d’un grand maître !</translation>
     </message>
     <message>
         <source>You play at International Master strength!</source>
-        <translation>Vous jouez au niveau d’un maître international !</translation>
+        <translation>Vous jouez au niveau d’un maître international !</translation>
     </message>
     <message>
         <source>You are good!</source>
-        <translation>Vous êtes bon !</translation>
+        <translation>Vous jouez bien !</translation>
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>
-        <translation>Vous êtes un fort joueur de club !</translation>
+        <translation>Vous êtes un fort joueur de club !</translation>
     </message>
     <message>
         <source>You can get far with more practise.</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>The most important thing is to enjoy chess!</source>
-        <translation>Le plus important, c’est de prendre plaisir aux échecs !</translation>
+        <translation>Le plus important, c’est de prendre plaisir aux échecs !</translation>
     </message>
     <message>
         <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>Why don&apos;t you play against stronger opposition?</source>
-        <translation>Pourquoi ne pas affronter des adversaires plus forts ?</translation>
+        <translation>Pourquoi ne pas affronter des adversaires plus forts ?</translation>
     </message>
     <message>
         <source>Please enter valid values!</source>
-        <translation>Veuillez saisir des valeurs valides !</translation>
+        <translation>Veuillez saisir des valeurs valides !</translation>
     </message>
 </context>
 <context>
@@ -181,19 +181,19 @@
     </message>
     <message>
         <source>Games Played:</source>
-        <translation>Parties jouées :</translation>
+        <translation>Parties jouées :</translation>
     </message>
     <message>
         <source>Games Won:</source>
-        <translation>Parties gagnées :</translation>
+        <translation>Parties gagnées :</translation>
     </message>
     <message>
         <source>Draws:</source>
-        <translation>Parties nulles :</translation>
+        <translation>Parties nulles :</translation>
     </message>
     <message>
         <source>Opponents Rating:</source>
-        <translation>Elo des adversaires :</translation>
+        <translation>Elo des adversaires :</translation>
     </message>
     <message>
         <source>Tip: Enter 0 if you don&apos;t know your opponents 
@@ -222,7 +222,7 @@ Logiciel libre : GNU GPL v3 ou ultérieure</translation>
     </message>
     <message>
         <source>&amp;Whose games? Type to narrow the list:</source>
-        <translation>&amp;Parties de quel joueur ? Tapez pour filtrer la liste :</translation>
+        <translation>&amp;Parties de quel joueur ? Tapez pour filtrer la liste :</translation>
     </message>
 </context>
 <context>
@@ -273,8 +273,8 @@ Logiciel libre : GNU GPL v3 ou ultérieure</translation>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n non jouée jusqu’au bout</numerusform>
-            <numerusform>%n non jouées jusqu’au bout</numerusform>
+            <numerusform>%n interrompue</numerusform>
+            <numerusform>%n interrompues</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -287,8 +287,8 @@ Logiciel libre : GNU GPL v3 ou ultérieure</translation>
     <message numerus="yes">
         <source>%n left out: %1.</source>
         <translation>
-            <numerusform>%n écartée : %1.</numerusform>
-            <numerusform>%n écartées : %1.</numerusform>
+            <numerusform>%n écartée : %1.</numerusform>
+            <numerusform>%n écartées : %1.</numerusform>
         </translation>
     </message>
     <message>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Hai vinto il %1% delle tue partite.</translation>
+        <translation>Hai realizzato il %1% dei punti.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
@@ -90,19 +90,19 @@
     </message>
     <message>
         <source>You are at least %1 elo stronger than your opponent.</source>
-        <translation>Hai almeno %1 punti Elo più del tuo avversario.</translation>
+        <translation>Hai almeno %1 punti Elo in più del tuo avversario.</translation>
     </message>
     <message>
         <source>You are at least %1 elo weaker than your opponent.</source>
-        <translation>Hai almeno %1 punti Elo meno del tuo avversario.</translation>
+        <translation>Hai almeno %1 punti Elo in meno del tuo avversario.</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo stronger than your opponent.</source>
-        <translation>Hai tra %1 e %2 punti Elo più del tuo avversario.</translation>
+        <translation>Hai tra %1 e %2 punti Elo in più del tuo avversario.</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo weaker than your opponent.</source>
-        <translation>Hai tra %1 e %2 punti Elo meno del tuo avversario.</translation>
+        <translation>Hai tra %1 e %2 punti Elo in meno del tuo avversario.</translation>
     </message>
     <message>
         <source>You and your opponent are evenly matched.</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>You need to play more games for a good elo estimate.</source>
-        <translation>Devi giocare più partite per una buona stima del punteggio Elo.</translation>
+        <translation>Devi giocare più partite per stimare bene il tuo punteggio Elo.</translation>
     </message>
     <message>
         <source>A few more games wouldn&apos;t hurt!</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>You are good!</source>
-        <translation>Sei bravo!</translation>
+        <translation>Giochi bene!</translation>
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>
@@ -150,15 +150,15 @@
     </message>
     <message>
         <source>You could do with more practise.</source>
-        <translation>Un po&apos; più di pratica ti farebbe bene.</translation>
+        <translation>Un po&apos; di pratica in più ti farebbe bene.</translation>
     </message>
     <message>
         <source>You could do with a lot more practise.</source>
-        <translation>Molta più pratica ti farebbe bene.</translation>
+        <translation>Ti servirebbe molta più pratica.</translation>
     </message>
     <message>
         <source>The most important thing is to enjoy chess!</source>
-        <translation>La cosa più importante è divertirsi con gli scacchi!</translation>
+        <translation>L&apos;importante è divertirsi giocando a scacchi!</translation>
     </message>
     <message>
         <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
@@ -266,15 +266,15 @@ Software libero: GNU GPL v3 o successiva</translation>
     <message numerus="yes">
         <source>%n unfinished</source>
         <translation>
-            <numerusform>%n non finita</numerusform>
-            <numerusform>%n non finite</numerusform>
+            <numerusform>%n non terminata</numerusform>
+            <numerusform>%n non terminate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n non giocata fino in fondo</numerusform>
-            <numerusform>%n non giocate fino in fondo</numerusform>
+            <numerusform>%n interrotta</numerusform>
+            <numerusform>%n interrotte</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Wygrano %1% partii.</translation>
+        <translation>Twój wynik procentowy: %1%.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>You and your opponent are evenly matched.</source>
-        <translation>Ty i twój przeciwnik macie równą siłę gry.</translation>
+        <translation>Ty i twój przeciwnik gracie na podobnym poziomie.</translation>
     </message>
     <message>
         <source>Not enough games for a meaningful comparison.</source>
@@ -142,19 +142,19 @@
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>
-        <translation>Jesteś mocnym zawodnikiem klubowym!</translation>
+        <translation>Jesteś silnym zawodnikiem klubowym!</translation>
     </message>
     <message>
         <source>You can get far with more practise.</source>
-        <translation>Z większą praktyką możesz zajść daleko.</translation>
+        <translation>Trenuj więcej, a zajdziesz daleko.</translation>
     </message>
     <message>
         <source>You could do with more practise.</source>
-        <translation>Przydałoby ci się więcej praktyki.</translation>
+        <translation>Przyda ci się więcej treningu.</translation>
     </message>
     <message>
         <source>You could do with a lot more practise.</source>
-        <translation>Przydałoby ci się dużo więcej praktyki.</translation>
+        <translation>Przyda ci się dużo więcej treningu.</translation>
     </message>
     <message>
         <source>The most important thing is to enjoy chess!</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
-        <translation>Może lepiej wybierać przeciwnika bardziej zbliżonego do ciebie siłą…</translation>
+        <translation>Może lepiej wybierać przeciwników o podobnej sile gry…</translation>
     </message>
     <message>
         <source>Why don&apos;t you play against stronger opposition?</source>
@@ -276,9 +276,9 @@ wczytano %2</translation>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n nierozegrana do końca</numerusform>
-            <numerusform>%n nierozegrane do końca</numerusform>
-            <numerusform>%n nierozegranych do końca</numerusform>
+            <numerusform>%n przerwana</numerusform>
+            <numerusform>%n przerwane</numerusform>
+            <numerusform>%n przerwanych</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Você venceu %1% das suas partidas.</translation>
+        <translation>Seu aproveitamento foi de %1%.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>You and your opponent are evenly matched.</source>
-        <translation>Você e o seu adversário estão equilibrados.</translation>
+        <translation>Você e o seu adversário estão no mesmo nível.</translation>
     </message>
     <message>
         <source>Not enough games for a meaningful comparison.</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>You need to play more games for a good elo estimate.</source>
-        <translation>Você precisa jogar mais partidas para uma boa estimativa de rating.</translation>
+        <translation>Você precisa jogar mais partidas para estimar bem o seu rating.</translation>
     </message>
     <message>
         <source>A few more games wouldn&apos;t hurt!</source>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>You are good!</source>
-        <translation>Você é bom!</translation>
+        <translation>Você joga bem!</translation>
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>
-        <translation>Você é um jogador de clube forte!</translation>
+        <translation>Você é um forte jogador de clube!</translation>
     </message>
     <message>
         <source>You can get far with more practise.</source>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>You could do with more practise.</source>
-        <translation>Um pouco mais de prática faria bem a você.</translation>
+        <translation>Você precisa praticar mais.</translation>
     </message>
     <message>
         <source>You could do with a lot more practise.</source>
-        <translation>Muito mais prática faria bem a você.</translation>
+        <translation>Você precisa praticar muito mais.</translation>
     </message>
     <message>
         <source>The most important thing is to enjoy chess!</source>
@@ -273,8 +273,8 @@ Software livre: GNU GPL v3 ou posterior</translation>
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n não jogada até o fim</numerusform>
-            <numerusform>%n não jogadas até o fim</numerusform>
+            <numerusform>%n interrompida</numerusform>
+            <numerusform>%n interrompidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">

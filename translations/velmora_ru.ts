@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Вы выиграли %1 % своих партий.</translation>
+        <translation>Вы набрали %1 % очков.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
@@ -110,11 +110,11 @@
     </message>
     <message>
         <source>Not enough games for a meaningful comparison.</source>
-        <translation>Слишком мало партий для осмысленного сравнения.</translation>
+        <translation>Слишком мало партий для надёжного сравнения.</translation>
     </message>
     <message>
         <source>You need to play more games for a good elo estimate.</source>
-        <translation>Для хорошей оценки рейтинга нужно сыграть больше партий.</translation>
+        <translation>Для точной оценки рейтинга нужно сыграть больше партий.</translation>
     </message>
     <message>
         <source>A few more games wouldn&apos;t hurt!</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Are you sure about your opponents rating?</source>
-        <translation>Вы уверены в рейтинге своих соперников?</translation>
+        <translation>Вы уверены, что рейтинг соперников указан верно?</translation>
     </message>
     <message>
         <source>Could you be our new world champion?</source>
@@ -146,15 +146,15 @@
     </message>
     <message>
         <source>You can get far with more practise.</source>
-        <translation>С бо́льшей практикой вы далеко пойдёте.</translation>
+        <translation>Больше игровой практики — и вы далеко пойдёте.</translation>
     </message>
     <message>
         <source>You could do with more practise.</source>
-        <translation>Вам не помешает больше практики.</translation>
+        <translation>Вам не хватает игровой практики.</translation>
     </message>
     <message>
         <source>You could do with a lot more practise.</source>
-        <translation>Вам не помешает гораздо больше практики.</translation>
+        <translation>Вам очень не хватает игровой практики.</translation>
     </message>
     <message>
         <source>The most important thing is to enjoy chess!</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
-        <translation>Возможно, стоит выбирать соперника, более равного вам по силе…</translation>
+        <translation>Возможно, стоит выбирать соперников, близких вам по силе…</translation>
     </message>
     <message>
         <source>Why don&apos;t you play against stronger opposition?</source>
@@ -276,9 +276,9 @@ Velmora, версия 0.1
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n не доиграна</numerusform>
-            <numerusform>%n не доиграны</numerusform>
-            <numerusform>%n не доиграно</numerusform>
+            <numerusform>%n прерванная</numerusform>
+            <numerusform>%n прерванные</numerusform>
+            <numerusform>%n прерванных</numerusform>
         </translation>
     </message>
     <message numerus="yes">

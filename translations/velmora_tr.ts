@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Estimates your chess rating from your games, typed in or read from a PGN file.</source>
-        <translation>Oyunlarınızdan, elle girilmiş ya da bir PGN dosyasından okunmuş, satranç Elo puanınızı tahmin eder.</translation>
+        <translation>Elle girilen ya da bir PGN dosyasından okunan oyunlarınızdan Elo puanınızı tahmin eder.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Kazanma oranınız: %%1.</translation>
+        <translation>Skorunuz: %%1.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
@@ -90,23 +90,23 @@
     </message>
     <message>
         <source>You are at least %1 elo stronger than your opponent.</source>
-        <translation>Rakibinizden en az %1 Elo puanı daha güçlüsünüz.</translation>
+        <translation>Elo puanınız rakibinizinkinden en az %1 puan yüksek.</translation>
     </message>
     <message>
         <source>You are at least %1 elo weaker than your opponent.</source>
-        <translation>Rakibinizden en az %1 Elo puanı daha zayıfsınız.</translation>
+        <translation>Elo puanınız rakibinizinkinden en az %1 puan düşük.</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo stronger than your opponent.</source>
-        <translation>Rakibinizden %1 ile %2 Elo puanı arası daha güçlüsünüz.</translation>
+        <translation>Elo puanınız rakibinizinkinden %1–%2 puan yüksek.</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo weaker than your opponent.</source>
-        <translation>Rakibinizden %1 ile %2 Elo puanı arası daha zayıfsınız.</translation>
+        <translation>Elo puanınız rakibinizinkinden %1–%2 puan düşük.</translation>
     </message>
     <message>
         <source>You and your opponent are evenly matched.</source>
-        <translation>Siz ve rakibiniz denk güçtesiniz.</translation>
+        <translation>Rakibinizle denk güçtesiniz.</translation>
     </message>
     <message>
         <source>Not enough games for a meaningful comparison.</source>
@@ -130,15 +130,15 @@
     </message>
     <message>
         <source>You play at Grandmaster strength!</source>
-        <translation>Büyükusta gücünde oynuyorsunuz!</translation>
+        <translation>Büyükusta seviyesinde oynuyorsunuz!</translation>
     </message>
     <message>
         <source>You play at International Master strength!</source>
-        <translation>Uluslararası Usta gücünde oynuyorsunuz!</translation>
+        <translation>Uluslararası Usta seviyesinde oynuyorsunuz!</translation>
     </message>
     <message>
         <source>You are good!</source>
-        <translation>İyisiniz!</translation>
+        <translation>İyi oynuyorsunuz!</translation>
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>You could do with more practise.</source>
-        <translation>Biraz daha pratik iyi gelir.</translation>
+        <translation>Biraz daha pratik yapmalısınız.</translation>
     </message>
     <message>
         <source>You could do with a lot more practise.</source>
-        <translation>Çok daha fazla pratik iyi gelir.</translation>
+        <translation>Çok daha fazla pratik yapmalısınız.</translation>
     </message>
     <message>
         <source>The most important thing is to enjoy chess!</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Opponents Rating:</source>
-        <translation>Rakiplerin puanı:</translation>
+        <translation>Rakiplerin Elo puanı:</translation>
     </message>
     <message>
         <source>Tip: Enter 0 if you don&apos;t know your opponents 
@@ -270,7 +270,7 @@ Velmora sürüm 0.1
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n sonuna kadar oynanmamış</numerusform>
+            <numerusform>%n yarıda bırakılmış</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>Ви виграли %1 % своїх партій.</translation>
+        <translation>Ви набрали %1 % очок.</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
@@ -106,15 +106,15 @@
     </message>
     <message>
         <source>You and your opponent are evenly matched.</source>
-        <translation>Ви і ваш суперник рівні за силою.</translation>
+        <translation>Ви з суперником рівні за силою.</translation>
     </message>
     <message>
         <source>Not enough games for a meaningful comparison.</source>
-        <translation>Замало партій для змістовного порівняння.</translation>
+        <translation>Замало партій для надійного порівняння.</translation>
     </message>
     <message>
         <source>You need to play more games for a good elo estimate.</source>
-        <translation>Для доброї оцінки рейтингу треба зіграти більше партій.</translation>
+        <translation>Для точної оцінки рейтингу треба зіграти більше партій.</translation>
     </message>
     <message>
         <source>A few more games wouldn&apos;t hurt!</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Are you sure about your opponents rating?</source>
-        <translation>Ви впевнені щодо рейтингу своїх суперників?</translation>
+        <translation>Ви впевнені, що рейтинг суперників указано правильно?</translation>
     </message>
     <message>
         <source>Could you be our new world champion?</source>
@@ -146,15 +146,15 @@
     </message>
     <message>
         <source>You can get far with more practise.</source>
-        <translation>З більшою практикою ви далеко підете.</translation>
+        <translation>Більше ігрової практики — і ви далеко підете.</translation>
     </message>
     <message>
         <source>You could do with more practise.</source>
-        <translation>Вам не завадить більше практики.</translation>
+        <translation>Вам бракує ігрової практики.</translation>
     </message>
     <message>
         <source>You could do with a lot more practise.</source>
-        <translation>Вам не завадить набагато більше практики.</translation>
+        <translation>Вам дуже бракує ігрової практики.</translation>
     </message>
     <message>
         <source>The most important thing is to enjoy chess!</source>
@@ -276,9 +276,9 @@ Velmora, версія 0.1
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n не дограна</numerusform>
-            <numerusform>%n не дограні</numerusform>
-            <numerusform>%n не дограно</numerusform>
+            <numerusform>%n перервана</numerusform>
+            <numerusform>%n перервані</numerusform>
+            <numerusform>%n перерваних</numerusform>
         </translation>
     </message>
     <message numerus="yes">

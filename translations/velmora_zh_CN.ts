@@ -62,7 +62,7 @@
     <name>ResultLines</name>
     <message>
         <source>You need to play at least one game!</source>
-        <translation>你至少需要下一盘对局！</translation>
+        <translation>你至少要下一盘棋！</translation>
     </message>
     <message>
         <source>Please make sure about the values entered, I smell something fishy!</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>You&apos;ve won %1% of your games.</source>
-        <translation>你赢下了 %1% 的对局。</translation>
+        <translation>你的得分率为 %1%。</translation>
     </message>
     <message>
         <source>Your rating is at least %1 elo.</source>
@@ -90,19 +90,19 @@
     </message>
     <message>
         <source>You are at least %1 elo stronger than your opponent.</source>
-        <translation>你比对手至少高 %1 等级分。</translation>
+        <translation>你的等级分至少比对手高 %1 分。</translation>
     </message>
     <message>
         <source>You are at least %1 elo weaker than your opponent.</source>
-        <translation>你比对手至少低 %1 等级分。</translation>
+        <translation>你的等级分至少比对手低 %1 分。</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo stronger than your opponent.</source>
-        <translation>你比对手高 %1 到 %2 等级分。</translation>
+        <translation>你的等级分比对手高 %1 至 %2 分。</translation>
     </message>
     <message>
         <source>You are at between %1 and %2 elo weaker than your opponent.</source>
-        <translation>你比对手低 %1 到 %2 等级分。</translation>
+        <translation>你的等级分比对手低 %1 至 %2 分。</translation>
     </message>
     <message>
         <source>You and your opponent are evenly matched.</source>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>You&apos;re a strong club player!</source>
-        <translation>你是一名强大的俱乐部棋手！</translation>
+        <translation>你是一名实力很强的俱乐部棋手！</translation>
     </message>
     <message>
         <source>You can get far with more practise.</source>
-        <translation>多加练习，你能走得很远。</translation>
+        <translation>多加练习，你大有可为。</translation>
     </message>
     <message>
         <source>You could do with more practise.</source>
@@ -158,15 +158,15 @@
     </message>
     <message>
         <source>The most important thing is to enjoy chess!</source>
-        <translation>最重要的是享受国际象棋的乐趣！</translation>
+        <translation>最重要的是享受下棋的乐趣！</translation>
     </message>
     <message>
         <source>Maybe you should choose an opponent that&apos;s more evenly matched to yourself...</source>
-        <translation>也许你应该选择实力更接近的对手……</translation>
+        <translation>也许你应该找实力更接近的对手……</translation>
     </message>
     <message>
         <source>Why don&apos;t you play against stronger opposition?</source>
-        <translation>为什么不和更强的对手下呢？</translation>
+        <translation>为什么不找更强的对手下棋呢？</translation>
     </message>
     <message>
         <source>Please enter valid values!</source>
@@ -222,7 +222,7 @@ Velmora 版本 0.1
     </message>
     <message>
         <source>&amp;Whose games? Type to narrow the list:</source>
-        <translation>谁的对局(&amp;W)？输入文字以缩小列表：</translation>
+        <translation>谁的对局(&amp;W)？输入姓名以筛选列表：</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,7 @@ Velmora 版本 0.1
     <message numerus="yes">
         <source>%n not played out</source>
         <translation>
-            <numerusform>%n 盘未下完</numerusform>
+            <numerusform>%n 盘中途中止</numerusform>
         </translation>
     </message>
     <message numerus="yes">

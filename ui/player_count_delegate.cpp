@@ -14,7 +14,7 @@ constexpr int gap = 12;
 constexpr int rightMargin = 4;
 
 QString countText(const QModelIndex& index) {
-    return QString::number(index.data(PlayerListModel::GamesRole).toULongLong());
+    return index.data(PlayerListModel::CountTextRole).toString();
 }
 
 } // namespace

@@ -35,6 +35,9 @@ QVariant PlayerListModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(player.name);
     case GamesRole:
         return QVariant::fromValue<qulonglong>(player.played);
+    case CountTextRole:
+        // In the digits 0-9 in every language, as the results' numbers.
+        return QString::number(qulonglong(player.played));
     case Qt::AccessibleTextRole: {
         // A screen reader says the count, which the list only draws.
         const QString games =

@@ -12,10 +12,17 @@ namespace velmora {
 // The players of a collection as the chooser lists them: a row per player, in
 // the collection's order (most games first), narrowed to those that match what
 // was typed. Each row shows the name; the count of games is in GamesRole.
+//
+// The count beside the name is worded here for the eye and for the ear alike
+// (tests/languages/chooser_count.json, which the page follows too): the eye
+// sees the bare number (CountTextRole), lined up under the others; a screen
+// reader, which sees no column, is told the name and "%n games"
+// (Qt::AccessibleTextRole).
 class PlayerListModel final : public QAbstractListModel {
     Q_OBJECT
 public:
     static constexpr int GamesRole = Qt::UserRole;
+    static constexpr int CountTextRole = Qt::UserRole + 1;
 
     // The collection must outlive the model.
     explicit PlayerListModel(const pgn::Collection& collection, QObject* parent = nullptr);

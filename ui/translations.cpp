@@ -1,6 +1,7 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -8,6 +9,9 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+
+#include "decimal_separator.h"
+#include "language_choice.h"
 
 namespace velmora {
 
@@ -52,19 +56,24 @@ void removeInstalled() {
 
 } // namespace
 
+QStringList spokenLanguages() {
+    QStringList languages;
+    const QString prefix = QStringLiteral("velmora_");
+    const QString suffix = QStringLiteral(".qm");
+    for (const QString& file :
+         QDir(catalogFolder).entryList({prefix + u'*' + suffix}, QDir::Files, QDir::Name))
+        languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    return languages;
+}
+
 QString installTranslations(const QLocale& locale) {
     removeInstalled();
     Installed& state = installed();
-    // English has a catalog of its own too, which holds only its plural forms:
-    // a system that prefers English to German gets English, not the German
-    // that a search past English would find.
+    const QString language = chosenLanguage(locale.uiLanguages(), spokenLanguages());
+    // English has a catalog of its own too, which holds only its plural forms.
     auto program = std::make_unique<QTranslator>();
-    if (!program->load(locale, QStringLiteral("velmora"), QStringLiteral("_"), catalogFolder))
+    if (!program->load(QStringLiteral("velmora_") + language, catalogFolder))
         return {};
-    // The catalog's file name tells the language chosen: ":/i18n/velmora_pt_BR.qm".
-    const QString file = program->filePath();
-    const qsizetype start = file.lastIndexOf(u'/') + qsizetype(sizeof "velmora_" - 1) + 1;
-    const QString language = file.mid(start, file.size() - start - 3);
     QCoreApplication::installTranslator(program.get());
     state.program = std::move(program);
     if (language == u"en")
@@ -79,8 +88,7 @@ QString installTranslations(const QLocale& locale) {
         QCoreApplication::installTranslator(qt.get());
         state.qt = std::move(qt);
     }
-    const QLocale system = QLocale::system();
-    state.locale = system.language() == QLocale(language).language() ? system : QLocale(language);
+    state.locale = numbersLocale(QLocale::system(), language);
     // Sizes and other numbers Qt formats (the reading's progress) in it too.
     QLocale::setDefault(state.locale);
     // The direction the translation names, set at once, before any window is

@@ -2,14 +2,16 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
 namespace velmora {
 
-// The program speaks the first of the system's UI languages (QLocale's
-// uiLanguages: LANGUAGE and the locale on Linux, the display language on
-// Windows) that it has a translation for, and English otherwise. The
+// The program speaks the language chosen from the system's UI languages
+// (QLocale's uiLanguages: LANGUAGE and the locale on Linux, the display
+// language on Windows) as language_choice.h tells: the first it has a
+// translation for, a region taking its language, English otherwise. The
 // translations are compiled into the program; only the chosen language's
 // catalog is loaded, together with Qt's own for its buttons and dialogs. The
 // application's layout direction follows the translation (right to left for
@@ -20,10 +22,13 @@ namespace velmora {
 // or an empty string for English. Any catalog installed before is removed.
 QString installTranslations(const QLocale& locale = QLocale::system());
 
+// The languages the program has a catalog for, English among them: "ar",
+// "de", ..., "pt_BR", "zh_CN".
+QStringList spokenLanguages();
+
 // The locale of the language the window speaks, for its numbers' decimal
-// separator, and Qt's default locale: the system's own when the window speaks the system's language
-// (so regional settings keep their separator) or falls back to English, the
-// language's own locale otherwise.
+// separator, and Qt's default locale: numbersLocale (decimal_separator.h) of
+// the system's and the language spoken.
 QLocale shownLocale();
 
 // Whether the window speaks a translation rather than its source language,

@@ -63,10 +63,6 @@ QByteArray withoutLast(const std::string& bytes, std::size_t count) {
     return bytesOf(bytes.substr(0, bytes.size() - count));
 }
 
-QString nameOf(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 class CompressedGamesTest : public QObject {

@@ -25,6 +25,7 @@
 #include "application_title.h"
 #include "mainUnit.h"
 #include "modal_box_closer.h"
+#include "rule_cases.h"
 
 namespace {
 
@@ -495,6 +496,7 @@ void MainWindowTest::longResultLinesWrapWithoutScrollBars() {
     QCOMPARE(memo()->horizontalScrollBar()->maximum(), 0);
 }
 
+// The cases the page's fields are tested against too.
 void MainWindowTest::pasteKeepsTextBeforeFirstLineBreak_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("selectionStart");
@@ -502,22 +504,14 @@ void MainWindowTest::pasteKeepsTextBeforeFirstLineBreak_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("cursor");
-    QTest::newRow("LF") << "" << 0 << 0 << "1800\n"
-                        << "1800" << 4;
-    QTest::newRow("CRLF") << "" << 0 << 0 << "1800\r\n"
-                          << "1800" << 4;
-    QTest::newRow("CR") << "" << 0 << 0 << "1800\r"
-                        << "1800" << 4;
-    QTest::newRow("two lines") << "" << 0 << 0 << "1800\n2000\n"
-                               << "1800" << 4;
-    QTest::newRow("empty first line") << "" << 0 << 0 << "\r\n1800"
-                                      << "" << 0;
-    QTest::newRow("into the middle") << "1200" << 2 << 0 << "34\n56"
-                                     << "123400" << 4;
-    QTest::newRow("over a selection") << "1200" << 1 << 2 << "8\r\n9"
-                                      << "180" << 2;
-    QTest::newRow("one line stays as it is") << "" << 0 << 0 << " 18\t00 "
-                                             << " 18\t00 " << 7;
+    for (const QJsonValue& entry : ruleCases(QStringLiteral("paste_first_line.json"))) {
+        const QJsonArray selection = entry[QStringLiteral("selection")].toArray();
+        const int start = selection.at(0).toInt();
+        QTest::newRow(caseName(entry).constData())
+            << entry[QStringLiteral("before")].toString() << start
+            << selection.at(1).toInt() - start << entry[QStringLiteral("pasted")].toString()
+            << entry[QStringLiteral("after")].toString() << entry[QStringLiteral("cursor")].toInt();
+    }
 }
 
 void MainWindowTest::pasteKeepsTextBeforeFirstLineBreak() {

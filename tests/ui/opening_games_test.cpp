@@ -36,6 +36,8 @@
 #include "pgn/collection.h"
 #include "player_chooser.h"
 #include "reading_texts_shown.h"
+#include "rule_cases.h"
+#include "translations.h"
 
 namespace {
 
@@ -164,6 +166,7 @@ class OpeningGamesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -172,6 +175,8 @@ private slots:
     void nothingNamedNothingOpened();
     void chooserTakesThePlayerOrNone_data();
     void chooserTakesThePlayerOrNone();
+    void playerOfEveryGameTakenOtherwiseAsked_data();
+    void playerOfEveryGameTakenOtherwiseAsked();
     void fileThatGivesNothingShowsMessage_data();
     void fileThatGivesNothingShowsMessage();
     void longReadingShowsProgress_data();
@@ -191,6 +196,12 @@ private:
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<QSignalSpy> openings_;
 };
+
+// English, as the program speaks it when the system's languages name none it
+// has: with its catalog, which gives its plural forms ("1 game").
+void OpeningGamesTest::initTestCase() {
+    QCOMPARE(velmora::installTranslations(QLocale(QStringLiteral("ja_JP"))), QString());
+}
 
 void OpeningGamesTest::init() {
     folder_ = std::make_unique<QTemporaryDir>();
@@ -324,6 +335,40 @@ void OpeningGamesTest::chooserTakesThePlayerOrNone() {
     QCOMPARE(resultLines(), expected == typedFields
                                 ? results
                                 : summaryOf(aRound, "round.pgn", QStringLiteral("Okafor, Ben")));
+}
+
+// The cases the page is tested against too.
+void OpeningGamesTest::playerOfEveryGameTakenOtherwiseAsked_data() {
+    QTest::addColumn<QByteArray>("games");
+    QTest::addColumn<QString>("expected");
+    for (const QJsonValue& entry : ruleCases(QStringLiteral("one_player_or_ask.json")))
+        QTest::newRow(caseName(entry).constData())
+            << entry[QStringLiteral("pgn")].toString().toUtf8()
+            << entry[QStringLiteral("expected")].toString();
+}
+
+void OpeningGamesTest::playerOfEveryGameTakenOtherwiseAsked() {
+    QFETCH(QByteArray, games);
+    QFETCH(QString, expected);
+    const QString path = write(QStringLiteral("games.pgn"), games);
+    typeAndPress(typedFields);
+    const QStringList results = resultLines();
+
+    // Escape, should the chooser ask: it then takes nobody.
+    const ChooserDriver driver(QString(), Qt::Key_Escape);
+    form_->openGamesFile(path);
+
+    QTRY_COMPARE(openings()->count(), 1);
+    const bool asks = expected == u"ask";
+    QCOMPARE(driver.drove(), asks);
+    if (asks) {
+        QCOMPARE(fields(), typedFields);
+        QCOMPARE(resultLines(), results);
+    } else {
+        QVERIFY(fields() != typedFields);
+        QCOMPARE(resultLines(), summaryOf(std::string_view(games.constData(), games.size()),
+                                          QStringLiteral("games.pgn"), expected));
+    }
 }
 
 void OpeningGamesTest::fileThatGivesNothingShowsMessage_data() {

@@ -193,8 +193,15 @@ std::unique_ptr<TForm1> TranslationsTest::windowIn(const QString& language) {
     return form;
 }
 
+// The memo's lines as it holds them: its plain text would give a no-break
+// space back as a blank.
 QStringList TranslationsTest::resultLines(const TForm1& form) {
-    return form.findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"))->toPlainText().split(u'\n');
+    QStringList lines;
+    const QTextDocument* document =
+        form.findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"))->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
 }
 
 // Types the four texts into the fields with the keyboard and clicks the button.
@@ -312,7 +319,8 @@ void TranslationsTest::readingTextsInTheLanguage_data() {
     QTest::newRow("ar") << "ar" << quint64(3) << quint64(0) << quint64(2)
                         << QStringList{QStringLiteral("قُرئت 3 مباريات للاعب ") + name +
                                            QStringLiteral(" من ") + file + QStringLiteral("."),
-                                       QStringLiteral("لم تُحتسب 2: 2 من أنواع شطرنج أخرى.")}
+                                       QStringLiteral(
+                                           "لم تُحتسب 2 مباراتان: 2 من أنواع شطرنج أخرى.")}
                         << QStringLiteral("الأرشيف ") + file + QStringLiteral(" تالف.");
 }
 
@@ -438,12 +446,12 @@ void TranslationsTest::textsFitTheirControls() {
     // The initial lines, and the fullest results a run writes, whole in the
     // results area, which has no scroll bar: no row below its bottom.
     auto* memo = form->findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"));
-    const auto fitsInMemo = [memo]() {
+    const auto fitsInMemo = [memo, &form]() {
         // The rows the lines wrap into at the memo's width, each laid out
         // afresh (the memo lays out only the rows it shows).
         const qreal width = memo->viewport()->width() - 2 * memo->document()->documentMargin();
         int rows = 0;
-        for (const QString& line : memo->toPlainText().split(u'\n')) {
+        for (const QString& line : resultLines(*form)) {
             QTextLayout layout(line, memo->font());
             layout.setTextOption(memo->document()->defaultTextOption());
             layout.beginLayout();
@@ -487,12 +495,12 @@ void TranslationsTest::germanWindowWithKeysAndDecimalComma() {
     press(*form, {QStringLiteral("20"), QStringLiteral("12,0"), QStringLiteral("4"),
                   QStringLiteral("1800")});
     QCOMPARE(resultLines(*form),
-             QStringList({QStringLiteral("Sie haben 70 % Ihrer Partien gewonnen."),
+             QStringList({QStringLiteral("Ihre Punkteausbeute beträgt 70\u00a0%."),
                           QStringLiteral("Ihre Elo-Zahl liegt zwischen 1946 und 1953."),
                           QStringLiteral("Sie sind ein starker Vereinsspieler!")}));
     press(*form,
           {QStringLiteral("10"), QStringLiteral("2,5"), QStringLiteral("0"), QStringLiteral("0")});
-    QCOMPARE(resultLines(*form).value(0), QStringLiteral("Sie haben 25 % Ihrer Partien gewonnen."));
+    QCOMPARE(resultLines(*form).value(0), QStringLiteral("Ihre Punkteausbeute beträgt 25\u00a0%."));
     // The decimal point is not German: the message box says so in German.
     ModalBoxCloser closer;
     press(*form,

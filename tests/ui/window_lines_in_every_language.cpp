@@ -4,7 +4,8 @@
 // a user does (keys typed into the fields, the button clicked, a games file
 // opened, the chooser narrowed with keys and closed with Enter) and writes
 // what it showed as JSON: the results area's lines, the fields' texts, the
-// message box's text and button, and the chooser's captions and rows. The
+// message box's text and button, and the chooser's captions and rows (each
+// row's name, its count as drawn, and what a screen reader is told). The
 // page's test (tests/web/languages_agree.test.mjs) gives the page the same
 // cases and expects the same.
 //
@@ -13,6 +14,7 @@
 // It also checks that the table's presses reach every line the rating logic
 // can write, so that the table keeps covering them as lines are added.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -28,6 +30,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <array>
@@ -150,17 +154,20 @@ private:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
-    // Each row's name and its count of games, as the list says them to a
-    // screen reader (the count in the words of the list's own model).
+    // Each row as it is shown and as a screen reader is told it: the name, the
+    // count drawn beside it, and the row's accessible name
+    // (tests/languages/chooser_count.json).
     static QJsonArray rows(const QListView& list) {
         QJsonArray rows;
         const QAbstractItemModel& model = *list.model();
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(
+            const_cast<QListView*>(&list)); // the interface takes a widget to look at
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row, 0);
-            const quint64 played = index.data(velmora::PlayerListModel::GamesRole).toULongLong();
-            rows.append(QJsonArray{
-                index.data(Qt::DisplayRole).toString(),
-                velmora::translatedCount("velmora::PlayerListModel", "%n games", played)});
+            QAccessibleInterface* item = view != nullptr ? view->child(row) : nullptr;
+            rows.append(QJsonArray{index.data(Qt::DisplayRole).toString(),
+                                   index.data(velmora::PlayerListModel::CountTextRole).toString(),
+                                   item != nullptr ? item->text(QAccessible::Name) : QString()});
         }
         return rows;
     }
@@ -169,9 +176,17 @@ private:
     QTimer timer_;
 };
 
+// The memo's lines as it holds them, as the page's are compared: its plain
+// text would give a no-break space back as a blank.
 QStringList resultLines(const TForm1& form) {
-    const QString text = form.findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"))->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(u'\n');
+    const QTextDocument* document =
+        form.findChild<QPlainTextEdit*>(QStringLiteral("memoInfo"))->document();
+    QStringList lines;
+    if (document->isEmpty())
+        return lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
 }
 
 QStringList fieldTexts(const TForm1& form) {

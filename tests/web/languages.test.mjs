@@ -79,11 +79,11 @@ describe("switching the language", () => {
 
     test("the control and the address switch at once, without a reload, and the lines follow", async () => {
         const { page, problems } = await openPage(browser, `${server.url}#lang=fr`);
-        assert.equal((await shown(page)).games, "Parties jouées :");
+        assert.equal((await shown(page)).games, "Parties jouées\u00a0:");
         await page.evaluate(() => { window.notReloaded = true; });
         await typeAndPress(page, typicalPress);
         const french = await resultLines(page);
-        assert.equal(french[0], "Vous avez gagné 70 % de vos parties.");
+        assert.equal(french[0], "Vous avez marqué 70\u00a0% des points.");
 
         // The control, as a user picks an entry from it.
         await page.evaluate(() => {
@@ -95,7 +95,7 @@ describe("switching the language", () => {
         const russian = await shown(page);
         assert.deepEqual([russian.lang, russian.dir, russian.hash, russian.games],
                          ["ru", "ltr", "#lang=ru", "Сыграно партий:"]);
-        assert.equal((await resultLines(page))[0], "Вы выиграли 70 % своих партий.");
+        assert.equal((await resultLines(page))[0], "Вы набрали 70\u00a0% очков.");
         assert.equal((await page.textContent("#calculate")).trim(), "Рассчитать мой рейтинг");
 
         // The address, as a bookmark or a link names it.
@@ -153,7 +153,7 @@ describe("the German page", () => {
         const { page, problems } = await openPage(browser, singleFileUrl);
         assert.equal((await shown(page)).language, "de");
         await typeAndPress(page, ["2,5", "1", "1", "1800"]);
-        assert.equal((await resultLines(page))[0], "Sie haben 60 % Ihrer Partien gewonnen.");
+        assert.equal((await resultLines(page))[0], "Ihre Punkteausbeute beträgt 60\u00a0%.");
         await typeAndPress(page, ["2.5", "1", "1", "1800"]);
         assert.equal(await page.textContent("#message-text"), "Bitte geben Sie gültige Werte ein!");
         assert.equal(await page.textContent("#message-ok"), "OK");
@@ -223,7 +223,7 @@ describe("the Arabic page", () => {
         assert.ok(open.x > licences.x, "Open games and Licences");
         await typeAndPress(page, typicalPress);
         const lines = await resultLines(page);
-        assert.equal(lines[0], "فزت بنسبة \u206870\u2069% من مبارياتك.");
+        assert.equal(lines[0], "حصلت على \u206870\u2069% من النقاط.");
         assert.deepEqual(await page.evaluate(() => {
             const style = getComputedStyle(document.getElementById("results"));
             const field = getComputedStyle(document.getElementById("games"));

@@ -25,7 +25,7 @@
         <source>It shows your score as a percentage, the band of ratings that score implies against opponents of that rating (or the band of rating differences when you do not know their rating), and a line or two of advice.</source>
         <comment>p</comment>
         <extracomment>A paragraph of the program&apos;s description in software centres.</extracomment>
-        <translation>Program pokazuje wynik w procentach, przedział rankingu, jaki ten wynik oznacza w grze z przeciwnikami o takim rankingu (albo przedział różnic rankingowych, gdy nie znasz ich rankingu), oraz jedną lub dwie rady.</translation>
+        <translation>Program pokazuje wynik procentowy, przedział rankingu, jakiemu odpowiada ten wynik w grze z przeciwnikami o takim rankingu (albo przedział różnic rankingowych, gdy nie znasz ich rankingu), oraz jedną lub dwie rady.</translation>
     </message>
     <message>
         <source>It also reads your games from a PGN file, as online servers, tournaments and chess databases export them, and fills in the games, wins, draws and your opponents&apos; average rating for you. The file may be compressed as it was downloaded (gzip, bzip2, xz or Zstandard), or a zip archive of PGN files.</source>
@@ -37,7 +37,7 @@
         <source>The window after a typical press of &quot;Calculate My Rating&quot;</source>
         <comment>caption</comment>
         <extracomment>The caption of the screenshot in software centres.</extracomment>
-        <translation>Okno po typowym naciśnięciu „Oblicz mój ranking”</translation>
+        <translation>Okno po naciśnięciu „Oblicz mój ranking” dla typowych danych</translation>
     </message>
 </context>
 <context>

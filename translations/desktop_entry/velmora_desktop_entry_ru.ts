@@ -25,7 +25,7 @@
         <source>It shows your score as a percentage, the band of ratings that score implies against opponents of that rating (or the band of rating differences when you do not know their rating), and a line or two of advice.</source>
         <comment>p</comment>
         <extracomment>A paragraph of the program&apos;s description in software centres.</extracomment>
-        <translation>Программа показывает набранный процент очков, диапазон рейтинга, который этот результат означает против соперников такого рейтинга (или диапазон разницы рейтингов, если их рейтинг вам неизвестен), и один-два совета.</translation>
+        <translation>Программа показывает набранный процент очков, диапазон рейтинга, которому соответствует этот результат против соперников с таким рейтингом (или диапазон разницы рейтингов, если их рейтинг вам неизвестен), и один-два совета.</translation>
     </message>
     <message>
         <source>It also reads your games from a PGN file, as online servers, tournaments and chess databases export them, and fills in the games, wins, draws and your opponents&apos; average rating for you. The file may be compressed as it was downloaded (gzip, bzip2, xz or Zstandard), or a zip archive of PGN files.</source>
@@ -37,7 +37,7 @@
         <source>The window after a typical press of &quot;Calculate My Rating&quot;</source>
         <comment>caption</comment>
         <extracomment>The caption of the screenshot in software centres.</extracomment>
-        <translation>Окно после типичного нажатия «Рассчитать мой рейтинг»</translation>
+        <translation>Окно после нажатия «Рассчитать мой рейтинг» с обычными данными</translation>
     </message>
 </context>
 <context>

@@ -13,25 +13,25 @@
         <source>Estimate your chess rating from a series of games</source>
         <comment>summary</comment>
         <extracomment>One line under the name in software centres, without a full stop.</extracomment>
-        <translation>Bir dizi oyundan satranç puanınızı tahmin edin</translation>
+        <translation>Bir dizi oyundan Elo puanınızı tahmin edin</translation>
     </message>
     <message>
         <source>Velmora tells a chess player their rating on the Elo scale. Type the games you played, won and drew and your opponents&apos; average rating, and press &quot;Calculate My Rating&quot;.</source>
         <comment>p</comment>
         <extracomment>A paragraph of the program&apos;s description in software centres.</extracomment>
-        <translation>Velmora, bir satranç oyuncusuna Elo ölçeğindeki puanını söyler. Oynadığınız, kazandığınız ve berabere bitirdiğiniz oyunların sayısını ve rakiplerinizin ortalama puanını girin, ardından “Elo puanımı hesapla” düğmesine basın.</translation>
+        <translation>Velmora, bir satranç oyuncusuna Elo puanını söyler. Oynadığınız, kazandığınız ve berabere bitirdiğiniz oyunların sayısını ve rakiplerinizin ortalama Elo puanını girin, ardından “Elo puanımı hesapla” düğmesine basın.</translation>
     </message>
     <message>
         <source>It shows your score as a percentage, the band of ratings that score implies against opponents of that rating (or the band of rating differences when you do not know their rating), and a line or two of advice.</source>
         <comment>p</comment>
         <extracomment>A paragraph of the program&apos;s description in software centres.</extracomment>
-        <translation>Velmora, yüzde olarak skorunuzu, bu skorun o puandaki rakiplere karşı gösterdiği puan aralığını (rakiplerinizin puanını bilmiyorsanız puan farkı aralığını) ve bir iki öneri gösterir.</translation>
+        <translation>Velmora, skorunuzu yüzde olarak, bu skorun o Elo puanındaki rakiplere karşı gösterdiği Elo puanı aralığını (rakiplerinizin Elo puanını bilmiyorsanız Elo puanı farkının aralığını) ve bir iki öneri gösterir.</translation>
     </message>
     <message>
         <source>It also reads your games from a PGN file, as online servers, tournaments and chess databases export them, and fills in the games, wins, draws and your opponents&apos; average rating for you. The file may be compressed as it was downloaded (gzip, bzip2, xz or Zstandard), or a zip archive of PGN files.</source>
         <comment>p</comment>
         <extracomment>A paragraph of the program&apos;s description in software centres.</extracomment>
-        <translation>Oyunlarınızı, çevrim içi satranç sunucularının, turnuvaların ve satranç veritabanlarının dışa aktardığı biçimde bir PGN dosyasından da okur ve oyun, galibiyet ve beraberlik sayılarını ve rakiplerinizin ortalama puanını sizin yerinize doldurur. Dosya indirildiği gibi sıkıştırılmış olabilir (gzip, bzip2, xz veya Zstandard) ya da PGN dosyalarından oluşan bir ZIP arşivi olabilir.</translation>
+        <translation>Oyunlarınızı, çevrim içi satranç sunucularının, turnuvaların ve satranç veritabanlarının dışa aktardığı biçimde bir PGN dosyasından da okur ve oyun, galibiyet ve beraberlik sayılarını ve rakiplerinizin ortalama Elo puanını sizin yerinize doldurur. Dosya indirildiği gibi sıkıştırılmış olabilir (gzip, bzip2, xz veya Zstandard) ya da PGN dosyalarından oluşan bir ZIP arşivi olabilir.</translation>
     </message>
     <message>
         <source>The window after a typical press of &quot;Calculate My Rating&quot;</source>

@@ -25,7 +25,7 @@
         <source>It shows your score as a percentage, the band of ratings that score implies against opponents of that rating (or the band of rating differences when you do not know their rating), and a line or two of advice.</source>
         <comment>p</comment>
         <extracomment>A paragraph of the program&apos;s description in software centres.</extracomment>
-        <translation>Програма показує набраний відсоток очок, діапазон рейтингу, який цей результат означає проти суперників такого рейтингу (або діапазон різниці рейтингів, якщо їхній рейтинг вам невідомий), і одну-дві поради.</translation>
+        <translation>Програма показує набраний відсоток очок, діапазон рейтингу, якому відповідає цей результат проти суперників із таким рейтингом (або діапазон різниці рейтингів, якщо їхній рейтинг вам невідомий), і одну-дві поради.</translation>
     </message>
     <message>
         <source>It also reads your games from a PGN file, as online servers, tournaments and chess databases export them, and fills in the games, wins, draws and your opponents&apos; average rating for you. The file may be compressed as it was downloaded (gzip, bzip2, xz or Zstandard), or a zip archive of PGN files.</source>
@@ -37,7 +37,7 @@
         <source>The window after a typical press of &quot;Calculate My Rating&quot;</source>
         <comment>caption</comment>
         <extracomment>The caption of the screenshot in software centres.</extracomment>
-        <translation>Вікно після типового натискання «Обчислити мій рейтинг»</translation>
+        <translation>Вікно після натискання «Обчислити мій рейтинг» зі звичайними даними</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@
         <source>The window after a typical press of &quot;Calculate My Rating&quot;</source>
         <comment>caption</comment>
         <extracomment>The caption of the screenshot in software centres.</extracomment>
-        <translation>一次典型的“计算我的等级分”之后的窗口</translation>
+        <translation>以典型数据点击“计算我的等级分”后的窗口</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ Do you want to uninstall the old version before installing the new one?</source>
         <comment>VelmoraAlreadyInstalled</comment>
         <translation>Velmora ya está instalado.
 
-¿Quiere desinstalar la versión anterior antes de instalar la nueva?</translation>
+¿Quieres desinstalar la versión anterior antes de instalar la nueva?</translation>
     </message>
     <message>
         <source>Uninstall failed.</source>

@@ -5,11 +5,11 @@
     <name>Licences</name>
     <message>
         <source>Velmora %1 is free software: you can redistribute it and/or modify it under the terms of the %2 as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.</source>
-        <translation>Velmora %1 est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la %2 telle que publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure. Il est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ MARCHANDE ou d&apos;ADÉQUATION À UN USAGE PARTICULIER.</translation>
+        <translation>Velmora %1 est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la %2 telle que publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure. Il est distribué dans l’espoir qu’il sera utile, mais SANS AUCUNE GARANTIE, sans même la garantie implicite de QUALITÉ MARCHANDE ou d’ADÉQUATION À UN USAGE PARTICULIER.</translation>
     </message>
     <message>
         <source>This page runs Velmora&apos;s rating logic compiled to WebAssembly together with these libraries and data:</source>
-        <translation>Cette page exécute le calcul du classement de Velmora compilé en WebAssembly, avec ces bibliothèques et ces données :</translation>
+        <translation>Cette page exécute le calcul du classement de Velmora compilé en WebAssembly, avec ces bibliothèques et ces données :</translation>
     </message>
     <message>
         <source>GNU GMP %1, under the %2 (GMP may also be used under the GNU General Public License, version 2 or later). %3</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Emscripten %1: the module&apos;s loader and the C and C++ runtime libraries compiled into it, under the %2, with the C library from musl under %3. %4</source>
-        <translation>Emscripten %1 : le chargeur du module et les bibliothèques d&apos;exécution C et C++ compilées dans celui-ci, sous la %2, avec la bibliothèque C de musl sous %3. %4</translation>
+        <translation>Emscripten %1 : le chargeur du module et les bibliothèques d’exécution C et C++ compilées dans celui-ci, sous la %2, avec la bibliothèque C de musl sous %3. %4</translation>
     </message>
     <message>
         <source>The Unicode Character Database %1: the games reader compares players&apos; names with tables made from its %2 and %3, under %4. %5</source>
-        <translation>La Unicode Character Database %1 : le lecteur de parties compare les noms des joueurs à l&apos;aide de tables tirées de ses fichiers %2 et %3, sous %4. %5</translation>
+        <translation>La Unicode Character Database %1 : le lecteur de parties compare les noms des joueurs à l’aide de tables tirées de ses fichiers %2 et %3, sous %4. %5</translation>
     </message>
     <message>
         <source>Its exact source is Debian&apos;s source package %1, version %2 (%3, or from snapshot.debian.org).</source>
@@ -45,14 +45,14 @@
     </message>
     <message>
         <source>Velmora&apos;s source, with the script that builds this page, may be used to rebuild the page with other versions of these libraries.</source>
-        <translation>Le code source de Velmora, avec le script qui construit cette page, permet de reconstruire la page avec d&apos;autres versions de ces bibliothèques.</translation>
+        <translation>Le code source de Velmora, avec le script qui construit cette page, permet de reconstruire la page avec d’autres versions de ces bibliothèques.</translation>
     </message>
 </context>
 <context>
     <name>Manifest</name>
     <message>
         <source>Estimate your chess rating from a series of games</source>
-        <translation>Estimez votre classement Elo à partir d&apos;une série de parties</translation>
+        <translation>Estimez votre classement Elo à partir d’une série de parties</translation>
     </message>
 </context>
 <context>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>This browser cannot run Velmora: it needs WebAssembly, which it does not have or does not allow here.</source>
-        <translation>Ce navigateur ne peut pas exécuter Velmora : il faut WebAssembly, que ce navigateur n&apos;a pas ou n&apos;autorise pas ici.</translation>
+        <translation>Ce navigateur ne peut pas exécuter Velmora : il faut WebAssembly, que ce navigateur n’a pas ou n’autorise pas ici.</translation>
     </message>
     <message>
         <source>Results</source>
@@ -79,19 +79,19 @@
     </message>
     <message>
         <source>%1 holds more players than this browser gives the page room for.</source>
-        <translation>%1 contient plus de joueurs que n&apos;en peut contenir la mémoire que ce navigateur accorde à la page.</translation>
+        <translation>%1 contient plus de joueurs que n’en peut contenir la mémoire que ce navigateur accorde à la page.</translation>
     </message>
     <message>
         <source>%1 is compressed, and this browser cannot unpack it: unpack it first.</source>
-        <translation>%1 est compressé, et ce navigateur ne peut pas le décompresser : décompressez-le d&apos;abord.</translation>
+        <translation>%1 est compressé, et ce navigateur ne peut pas le décompresser : décompressez-le d’abord.</translation>
     </message>
     <message>
         <source>%1 is compressed in a way the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
-        <translation>%1 est compressé d&apos;une manière que la page ne peut pas décompresser : décompressez-le d&apos;abord, ou ouvrez-le dans Velmora sur l&apos;ordinateur.</translation>
+        <translation>%1 est compressé d’une manière que la page ne peut pas décompresser : décompressez-le d’abord, ou ouvrez-le dans Velmora sur l’ordinateur.</translation>
     </message>
     <message>
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
-        <translation>%1 est compressé avec %2, que la page ne peut pas décompresser : décompressez-le d&apos;abord, ou ouvrez-le dans Velmora sur l&apos;ordinateur.</translation>
+        <translation>%1 est compressé avec %2, que la page ne peut pas décompresser : décompressez-le d’abord, ou ouvrez-le dans Velmora sur l’ordinateur.</translation>
     </message>
     <message>
         <source>English</source>

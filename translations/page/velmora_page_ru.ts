@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>The Unicode Character Database %1: the games reader compares players&apos; names with tables made from its %2 and %3, under %4. %5</source>
-        <translation>Unicode Character Database %1: читатель партий сравнивает имена игроков по таблицам, созданным из её файлов %2 и %3, на условиях %4. %5</translation>
+        <translation>Unicode Character Database %1: модуль чтения партий сравнивает имена игроков по таблицам, созданным из её файлов %2 и %3, на условиях %4. %5</translation>
     </message>
     <message>
         <source>Its exact source is Debian&apos;s source package %1, version %2 (%3, or from snapshot.debian.org).</source>

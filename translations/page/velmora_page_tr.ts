@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>This page runs Velmora&apos;s rating logic compiled to WebAssembly together with these libraries and data:</source>
-        <translation>Bu sayfa, WebAssembly&apos;ye derlenmiş Velmora reyting hesaplamasını şu kitaplıklar ve verilerle birlikte çalıştırır:</translation>
+        <translation>Bu sayfa, Velmora&apos;nın WebAssembly&apos;ye derlenmiş Elo puanı hesaplamasını şu kitaplıklar ve verilerle birlikte çalıştırır:</translation>
     </message>
     <message>
         <source>GNU GMP %1, under the %2 (GMP may also be used under the GNU General Public License, version 2 or later). %3</source>
@@ -52,7 +52,7 @@
     <name>Manifest</name>
     <message>
         <source>Estimate your chess rating from a series of games</source>
-        <translation>Bir dizi oyundan satranç reytinginizi tahmin edin</translation>
+        <translation>Bir dizi oyundan Elo puanınızı tahmin edin</translation>
     </message>
 </context>
 <context>

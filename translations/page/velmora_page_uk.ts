@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>The Unicode Character Database %1: the games reader compares players&apos; names with tables made from its %2 and %3, under %4. %5</source>
-        <translation>Unicode Character Database %1: читач партій порівнює імена гравців за таблицями, створеними з її файлів %2 і %3, на умовах %4. %5</translation>
+        <translation>Unicode Character Database %1: модуль читання партій порівнює імена гравців за таблицями, створеними з її файлів %2 і %3, на умовах %4. %5</translation>
     </message>
     <message>
         <source>Its exact source is Debian&apos;s source package %1, version %2 (%3, or from snapshot.debian.org).</source>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Open games (PGN)…</source>
-        <translation>打开对局 (PGN)…</translation>
+        <translation>打开对局（PGN）…</translation>
     </message>
     <message>
         <source>This browser cannot run Velmora: it needs WebAssembly, which it does not have or does not allow here.</source>
