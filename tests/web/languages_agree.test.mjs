@@ -65,23 +65,11 @@ async function closeMessage(page) {
     await page.waitForFunction(() => !document.getElementById("message").open, undefined, 5000);
 }
 
-// Each row's name and what a screen reader is told of it (the count drawn
-// beside the name is the bare number: tests/web/unit/languages.test.mjs).
+// Each row as shown and as told: its name, the count drawn beside it and
+// what a screen reader is told of it, as the window's side records them.
 function chooserRows(page) {
     return page.evaluate(() => [...document.querySelectorAll("#chooser-list [role=option]")].map((option) =>
-        [option.querySelector(".chooser-name").textContent, option.querySelector(".chooser-spoken").textContent]));
-}
-
-// The window's rows (its name and count in words, as its list's model says
-// them) as the page's: what its screen reader is told, in the list's
-// "%1, %2" of the catalog.
-function windowRows(page, rows) {
-    return page.evaluate((rows) => {
-        const wording = window.velmoraLanguages.wording;
-        const row = wording.translate("velmora::PlayerListModel", "%1, %2");
-        return rows.map(([name, games]) => [name, row.replace(/%([12])/g, (marker, which) =>
-            (which === "1" ? wording.isolated(name) : games))]);
-    }, rows);
+        [".chooser-name", ".chooser-count", ".chooser-spoken"].map((part) => option.querySelector(part).textContent)));
 }
 
 // Whatever a case left the page showing.
@@ -188,13 +176,8 @@ describe("the page shows what the window shows", { skip }, () => {
                 compare(`press: ${pressCase.name}`, await press(page, pressCase), expected.presses[i]);
             }
             for (const [i, fileCase] of cases.files.entries()) {
-                const windowShows = structuredClone(expected.files[i]);
-                if (windowShows.chooser) {
-                    windowShows.chooser.rows = await windowRows(page, windowShows.chooser.rows);
-                    windowShows.chooser.narrowed = await windowRows(page, windowShows.chooser.narrowed);
-                }
                 compare(`file: ${fileCase.name}`, await open(page, fileCase, expected.files[i].chooser?.narrowed),
-                        windowShows);
+                        expected.files[i]);
             }
             await page.close();
             assert.deepEqual(differences, [], `the page in ${language} differs from the window:\n` +
