@@ -142,7 +142,7 @@ build_page() {
     install_page_build_tools
     # The page's pure logic alone, under node, in a second or so: languages,
     # numbers, the games source's containers, the chooser's list.
-    node --test tests/web/unit/
+    [[ -n "$downloads_dir" ]] || node --test tests/web/unit/
     node web/page/build/build.mjs "$build/web/module" "$page_build"
     # The same inputs give the same files, byte for byte.
     node web/page/build/build.mjs "$build/web/module" "$build/page-again" >/dev/null
