@@ -21,9 +21,9 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
+import { bundled } from "./bundle.mjs";
 import { catalogJson, languagesOf, pageCatalogs } from "./catalogs.mjs";
 import { builtTexts, escapeHtml, licencesHtml } from "./licences.mjs";
-import { bundled } from "./bundle.mjs";
 import { minified } from "./minify.mjs";
 import { withTransparentBackground } from "./transparent_png.mjs";
 
@@ -175,8 +175,8 @@ const inlineScript = (code, name) => {
 };
 // Two scripts: the module's loader and the page's own.
 const scripts = [inlineScript(loader, "velmora_module.js"), inlineScript(singleScript, "velmora.html's script")];
-// Every language's catalog, read by language_control.mjs (data, which the browser
-// does not run).
+// Every language's catalog, read by language_control.mjs (data, which the
+// browser does not run).
 const allCatalogs = `{${translated.map((language) =>
     `${JSON.stringify(language)}:${catalogJson(catalogs.get(language))}`).join(",\n")}}`;
 const scriptHashes = scripts.map((code) => `'sha256-${sha256(code, "base64")}'`);
