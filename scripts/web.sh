@@ -197,7 +197,7 @@ test_page() {
 # SOURCE_DATE_EPOCH), fixed permissions, no extra attributes.
 write_downloads() {
     local version epoch stage folder
-    version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    version=$(configured_version "$build")
     epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || true)}
     if [[ ! "$epoch" =~ ^[0-9]+$ ]]; then
         echo "The zip's file times come from SOURCE_DATE_EPOCH or the last commit; outside a git" >&2

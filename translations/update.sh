@@ -11,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=${1:-translations}
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
-languages=$(sed -n 's/^set(VELMORA_LANGUAGES \(.*\))$/\1/p' translations/languages.cmake)
+# Every language but English, from the one list (translations/languages.tsv).
+languages=$(python3 translations/languages.py --translated code)
 options=(-silent -locations none -no-obsolete)
 
 update_set() {

@@ -201,12 +201,13 @@ rating
 
 
 
-Velmora version 0.1
+Velmora version %1
 Free software: GNU GPL v3 or later</source>
+        <extracomment>%1 is the program&apos;s version number</extracomment>
         <translation>Astuce : saisissez 0 si vous ne connaissez pas le classement de vos adversaires.
 
 
-Velmora version 0.1
+Velmora version %1
 Logiciel libre : GNU GPL v3 ou ultérieure</translation>
     </message>
     <message>

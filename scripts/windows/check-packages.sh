@@ -91,7 +91,7 @@ check_qt_catalogs() {
     local folder=$1 language
     grep -qx 'Translations = translations' "$folder/qt.conf" ||
         { echo "$folder/qt.conf names no translations folder" >&2; return 1; }
-    for language in $(sed -n 's/^set(VELMORA_LANGUAGES \(.*\))$/\1/p' translations/languages.cmake); do
+    for language in $(python3 translations/languages.py --translated code); do
         [[ -s "$folder/translations/qtbase_$language.qm" ]] ||
             { echo "no Qt catalog for $language in $folder/translations" >&2; return 1; }
     done

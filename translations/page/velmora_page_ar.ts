@@ -93,10 +93,5 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 مضغوط بصيغة %2 التي لا تستطيع الصفحة فك ضغطها: فُكّ ضغطه أولاً، أو افتحه في Velmora على الحاسوب.</translation>
     </message>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this catalog&apos;s language, written in it (&quot;Deutsch&quot; in German&apos;s), as the page&apos;s language control lists it.</extracomment>
-        <translation>العربية</translation>
-    </message>
 </context>
 </TS>

@@ -93,10 +93,5 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 ist mit %2 komprimiert, das die Seite nicht entpacken kann: Entpacken Sie die Datei zuerst oder öffnen Sie sie in Velmora auf dem Desktop.</translation>
     </message>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this catalog&apos;s language, written in it (&quot;Deutsch&quot; in German&apos;s), as the page&apos;s language control lists it.</extracomment>
-        <translation>Deutsch</translation>
-    </message>
 </context>
 </TS>

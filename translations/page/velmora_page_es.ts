@@ -93,10 +93,5 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 está comprimido con %2, que la página no puede descomprimir: descomprímelo primero o ábrelo en Velmora para escritorio.</translation>
     </message>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this catalog&apos;s language, written in it (&quot;Deutsch&quot; in German&apos;s), as the page&apos;s language control lists it.</extracomment>
-        <translation>Español</translation>
-    </message>
 </context>
 </TS>

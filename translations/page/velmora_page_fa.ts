@@ -93,10 +93,5 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 با %2 فشرده شده است که صفحه نمی‌تواند آن را باز کند: ابتدا آن را از حالت فشرده خارج کنید یا آن را با Velmora روی رایانه باز کنید.</translation>
     </message>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this catalog&apos;s language, written in it (&quot;Deutsch&quot; in German&apos;s), as the page&apos;s language control lists it.</extracomment>
-        <translation>فارسی</translation>
-    </message>
 </context>
 </TS>

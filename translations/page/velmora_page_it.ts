@@ -93,10 +93,5 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 è compresso con %2, che la pagina non può decomprimere: decomprimilo prima o aprilo in Velmora sul computer.</translation>
     </message>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this catalog&apos;s language, written in it (&quot;Deutsch&quot; in German&apos;s), as the page&apos;s language control lists it.</extracomment>
-        <translation>Italiano</translation>
-    </message>
 </context>
 </TS>

@@ -93,10 +93,5 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>Plik %1 jest skompresowany formatem %2, którego strona nie umie rozpakować: najpierw go rozpakuj albo otwórz w programie Velmora na komputerze.</translation>
     </message>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this catalog&apos;s language, written in it (&quot;Deutsch&quot; in German&apos;s), as the page&apos;s language control lists it.</extracomment>
-        <translation>Polski</translation>
-    </message>
 </context>
 </TS>

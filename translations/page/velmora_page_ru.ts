@@ -93,10 +93,5 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 сжат с помощью %2, который страница не может распаковать: сначала распакуйте его или откройте в Velmora на компьютере.</translation>
     </message>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this catalog&apos;s language, written in it (&quot;Deutsch&quot; in German&apos;s), as the page&apos;s language control lists it.</extracomment>
-        <translation>Русский</translation>
-    </message>
 </context>
 </TS>

@@ -93,10 +93,5 @@
         <source>%1 is compressed with %2, which the page cannot unpack: unpack it first, or open it in Velmora on the desktop.</source>
         <translation>%1 стиснуто за допомогою %2, який сторінка не може розпакувати: спершу розпакуйте його або відкрийте у Velmora на комп&apos;ютері.</translation>
     </message>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this catalog&apos;s language, written in it (&quot;Deutsch&quot; in German&apos;s), as the page&apos;s language control lists it.</extracomment>
-        <translation>Українська</translation>
-    </message>
 </context>
 </TS>

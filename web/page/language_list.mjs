@@ -1,7 +1,6 @@
-// Every language the page speaks, in translations/languages.cmake's order,
-// English first: [language, its name written in it, "ltr" | "rtl"]. The
-// build puts the list here (build/bundle.mjs), made from languages.cmake and
-// each language's catalog, which holds its name ("English" in the context
-// "Page") and its direction; so adding a language is adding it to that list
-// with its catalogs. Without the build the list is empty.
+// Every language the page speaks, English first, in the order of
+// translations/languages.tsv, the one list of languages: [code, its name
+// written in it, "ltr" | "rtl"]. The build puts the list here
+// (build/bundle.mjs), from the page_inputs.json that CMake configures from
+// that list; without the build the list is empty.
 export const languages = [];

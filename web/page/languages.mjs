@@ -31,8 +31,6 @@ export const pageTexts = {
                                            "unpack it first, or open it in Velmora on the desktop."),
     leftToDesktop: QT_TRANSLATE_NOOP("Page", "%1 is compressed with %2, which the page cannot unpack: " +
                                              "unpack it first, or open it in Velmora on the desktop."),
-    //: The name of this catalog's language, written in it ("Deutsch" in German's), as the page's language control lists it.
-    languageName: QT_TRANSLATE_NOOP("Page", "English"),
 };
 
 // The window's texts the page shows too (translations/velmora_*.ts, and

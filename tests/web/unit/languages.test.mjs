@@ -4,18 +4,17 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { languagesOf } from "../../../web/page/build/catalogs.mjs";
 import { keyOf } from "../../../web/page/catalog_key.mjs";
 import { fromAddress } from "../../../web/page/language_choice.mjs";
 import { windowTexts, withArguments, withoutMnemonic, Wording } from "../../../web/page/languages.mjs";
 import { pluralForm } from "../../../web/page/plural_forms.mjs";
+import { spokenLanguages } from "./spoken_languages.mjs";
 
 describe("the language named in the address", () => {
     test("from the address's fragment", () => {
         const cases = [["#lang=de", "de"], ["#x=1&lang=pt_BR", "pt_BR"], ["#lang=pt-BR", "pt_BR"],
                        ["#lang=xx", "en"], ["#slang=de", null], ["", null]];
-        const spoken = languagesOf(new URL("../../../", import.meta.url).pathname);
-        for (const [hash, language] of cases) assert.equal(fromAddress(hash, spoken), language, hash);
+        for (const [hash, language] of cases) assert.equal(fromAddress(hash, spokenLanguages), language, hash);
     });
 });
 

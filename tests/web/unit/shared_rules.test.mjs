@@ -7,16 +7,14 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, test } from "node:test";
 
-import { catalogJson, languagesOf, pageCatalogs } from "../../../web/page/build/catalogs.mjs";
+import { catalogJson, pageCatalogs } from "../../../web/page/build/catalogs.mjs";
 import { firstLine } from "../../../web/page/first_line.mjs";
 import { fromBrowser } from "../../../web/page/language_choice.mjs";
 import { Wording } from "../../../web/page/languages.mjs";
 import { decimalSeparator, numbersLocale, withAsciiDigits } from "../../../web/page/numbers.mjs";
+import { repositoryRoot, spokenLanguages as spoken } from "./spoken_languages.mjs";
 
-const repository = new URL("../../../", import.meta.url);
-// The languages the page speaks, as its build lists them.
-const spoken = languagesOf(repository.pathname);
-const table = (name) => JSON.parse(readFileSync(new URL(`tests/languages/${name}.json`, repository), "utf8")).cases;
+const table = (name) => JSON.parse(readFileSync(`${repositoryRoot}tests/languages/${name}.json`, "utf8")).cases;
 
 // Every case's difference, so that a failure lists all of them.
 function differences(cases, outcome, expected) {
@@ -53,7 +51,7 @@ describe("the rules shared with the window", () => {
     });
 
     test("the chooser's count, for the eye and for a screen reader", () => {
-        const catalogs = pageCatalogs(repository.pathname, spoken);
+        const catalogs = pageCatalogs(repositoryRoot, spoken);
         const wording = new Wording(JSON.parse(catalogJson(catalogs.get("en"))));
         for (const [language, catalog] of catalogs) wording.add(language, JSON.parse(catalogJson(catalog)));
         const cases = table("chooser_count").map((one) => ({ ...one, name: `${one.language}: ${one.games}` }));

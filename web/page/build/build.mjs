@@ -3,10 +3,11 @@
 //   OUT/velmora.html  one self-contained file: loader, module, scripts, style and
 //                     pictures inside, for opening from disk
 // Usage: node web/page/build/build.mjs MODULE_DIR OUT_DIR
-// MODULE_DIR holds velmora_module.js and velmora_module.wasm. The page's own
-// scripts are ES modules (web/page/*.mjs, and the module's interfaces
-// web/module/engine.js and games.js), bundled into a script an entry
-// (bundle.mjs):
+// MODULE_DIR holds velmora_module.js and velmora_module.wasm. The folder above
+// it holds page_inputs.json, which CMake configures (web/CMakeLists.txt): the
+// version and the languages. The page's own scripts are ES modules
+// (web/page/*.mjs, and the module's interfaces web/module/engine.js and
+// games.js), bundled into a script an entry (bundle.mjs):
 //   velmora.js     the page (main.mjs), after the module's loader
 //   licences.js    the licences page (licences_main.mjs)
 //   games_worker.js  the site's reading worker (games_worker.mjs)
@@ -22,10 +23,9 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { bundled } from "./bundle.mjs";
-import { catalogJson, languagesOf, pageCatalogs } from "./catalogs.mjs";
+import { catalogJson, keyOf, pageCatalogs } from "./catalogs.mjs";
 import { builtTexts, escapeHtml, licencesHtml } from "./licences.mjs";
 import { minified } from "./minify.mjs";
-import { withTransparentBackground } from "./transparent_png.mjs";
 
 const pageDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const repositoryRoot = path.resolve(pageDir, "../..");
@@ -50,23 +50,23 @@ function fill(text, replacements, name) {
     return text;
 }
 
-// The version of the CMake project, and the results area's initial lines as
-// the desktop window's layout has them (which name that version).
-const version = /project\(Velmora VERSION ([0-9.]+)/.exec(readText(`${repositoryRoot}/CMakeLists.txt`))?.[1];
-if (!version) throw new Error("CMakeLists.txt: no project version");
-const memo = /name="memoInfo">[\s\S]*?<property name="plainText">\s*<string>([\s\S]*?)<\/string>/
+// The version of the CMake project and its languages, English first, each
+// { code, name, direction }; and the results area's initial lines as the
+// desktop window's layout has them, with the version in place of its %1.
+const { version, languages } = JSON.parse(readText(`${moduleDir}/../page_inputs.json`));
+const memo = /name="memoInfo">[\s\S]*?<property name="plainText">\s*<string(?: [^>]*)?>([\s\S]*?)<\/string>/
     .exec(readText(`${repositoryRoot}/ui/mainUnit.ui`));
 if (!memo) throw new Error("ui/mainUnit.ui: no initial text of memoInfo");
-const initialText = memo[1].replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&lt;/g, "<")
+const initialSource = memo[1].replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&lt;/g, "<")
     .replace(/&gt;/g, ">").replace(/&amp;/g, "&");
-const initialLines = initialText.split("\n");
-if (initialLines.length !== 7 || initialLines[5] !== `Velmora version ${version}`)
-    throw new Error(`ui/mainUnit.ui: the initial lines do not name version ${version} in their sixth line`);
+const initialLines = initialSource.split("\n");
+if (initialLines.length !== 7 || initialLines[5] !== "Velmora version %1")
+    throw new Error("ui/mainUnit.ui: the initial lines do not name the version (%1) in their sixth line");
+const initialText = initialSource.replace("%1", version);
 
 const picture = (name) => read(`${repositoryRoot}/ui/pictures/${name}`);
 const kingSides = [20, 25, 30, 35, 40];
-const kings = new Map(kingSides.map((side) => [`king-${side}.png`,
-                                               withTransparentBackground(picture(`king-${side}.png`), `king-${side}.png`)]));
+const kings = new Map(kingSides.map((side) => [`king-${side}.png`, picture(`king-${side}.png`)]));
 const icons = new Map(["velmora-32.png", "velmora-128.png", "velmora-256.png"].map((name) => [name, picture(name)]));
 icons.set("velmora.svg", read(`${repositoryRoot}/packaging/velmora.svg`));
 
@@ -75,12 +75,17 @@ const loader = await minified(readText(`${moduleDir}/velmora_module.js`), "velmo
 const wasm = read(`${moduleDir}/velmora_module.wasm`);
 // The catalogs of every language, from the .ts files; English's (its plural
 // forms alone) goes into the page's scripts themselves.
-const catalogs = pageCatalogs(repositoryRoot, languagesOf(repositoryRoot));
+const catalogs = pageCatalogs(repositoryRoot, languages.map((language) => language.code));
+// The catalogs give the results area's first lines with %1 for the version;
+// the page looks them up by the text it shows, the version in place.
+const initialKey = keyOf("TForm1", initialSource);
+for (const catalog of catalogs.values()) {
+    catalog.texts = Object.fromEntries(Object.entries(catalog.texts).map(([key, text]) =>
+        key === initialKey ? [keyOf("TForm1", initialText), text.replace("%1", version)] : [key, text]));
+}
 const translated = [...catalogs.keys()].filter((language) => language !== "en");
-// Every language, named in itself by its catalog (the page's text "English"),
-// and its direction, for the language control.
-const languageList = JSON.stringify([...catalogs].map(([language, catalog]) =>
-    [language, catalog.translate("Page", "English"), catalog.direction]));
+// Every language, named in itself, and its direction, for the language control.
+const languageList = JSON.stringify(languages.map(({ code, name, direction }) => [code, name, direction]));
 const bundle = (entry) => bundled(repositoryRoot, entry,
                                   { englishCatalog: catalogJson(catalogs.get("en")), languages: languageList });
 const pageScript = await bundle("main.mjs");

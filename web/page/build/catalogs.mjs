@@ -94,8 +94,8 @@ function qtMessages(language) {
     }
 }
 
-// languages: languages.cmake's, English first. Returns Map language ->
-// { direction, texts, translate(context, source) }.
+// languages: the codes of translations/languages.tsv, English first. Returns
+// Map language -> { direction, texts, translate(context, source) }.
 export function pageCatalogs(repositoryRoot, languages) {
     const catalogs = new Map();
     for (const language of languages) {
@@ -133,13 +133,6 @@ export function pageCatalogs(repositoryRoot, languages) {
         catalogs.set(language, { direction: direction === "RTL" ? "rtl" : "ltr", texts: shown, translate });
     }
     return catalogs;
-}
-
-export function languagesOf(repositoryRoot) {
-    const list = /^set\(VELMORA_LANGUAGES (.*)\)$/m.exec(
-        readFileSync(`${repositoryRoot}/translations/languages.cmake`, "utf8"));
-    if (!list) throw new Error("translations/languages.cmake: no VELMORA_LANGUAGES");
-    return ["en", ...list[1].trim().split(/\s+/)];
 }
 
 // A catalog as JSON that may stand inside a script element.
