@@ -134,11 +134,15 @@ describe("switching the language", () => {
         assert.deepEqual(problems, []);
     });
 
-    test("an English first visit fetches no catalog", async () => {
+    test("an English first visit fetches no catalog, another language's its own alone", async () => {
+        const catalogsFetched = (page) => page.evaluate(() => performance.getEntriesByType("resource")
+            .map((entry) => new URL(entry.name).pathname).filter((name) => name.includes("/languages/velmora_")));
         const { page } = await openPage(browser, server.url);
         await page.evaluate(() => window.velmoraLanguages.ready);
-        assert.deepEqual(await page.evaluate(() => performance.getEntriesByType("resource")
-            .filter((entry) => entry.name.includes("/languages/velmora_")).length), 0);
+        assert.deepEqual(await catalogsFetched(page), []);
+        const german = await openPage(browser, `${server.url}#lang=de`);
+        await german.page.evaluate(() => window.velmoraLanguages.ready);
+        assert.deepEqual(await catalogsFetched(german.page), ["/languages/velmora_de.json"]);
     });
 });
 
