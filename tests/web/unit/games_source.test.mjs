@@ -50,7 +50,8 @@ describe("what a file is, from its first bytes", () => {
     });
 
     test("a zip's PGN files, by their names", () => {
-        const cases = [["games.pgn", true], ["2024/Club.PGN", true], ["a\\b.pgn", true], ["__MACOSX/._games.pgn", false],
+        const cases = [["games.pgn", true], ["2024/Club.PGN", true], ["a\\b.pgn", true],
+                       ["__MACOSX/._games.pgn", false],
                        ["._games.pgn", false], ["games.pgn/", false], ["games.txt", false], ["pgn", false]];
         for (const [name, holds] of cases) assert.equal(holdsGames(name), holds, name);
     });
@@ -72,7 +73,8 @@ describe("the PGN a file gives", () => {
         const parts = [games(3, "A"), games(5, "B"), "", games(2, "C")];
         const many = Buffer.concat(parts.map((part) => gzipSync(part)));
         for (const sliceSize of [16, 64, 1 << 20])
-            assert.deepEqual(await read(many, { sliceSize }), { text: parts.join(""), problem: null, read: many.length });
+            assert.deepEqual(await read(many, { sliceSize }),
+                             { text: parts.join(""), problem: null, read: many.length });
     });
 
     test("a zip archive's PGN files, in its order, one line apart", async () => {

@@ -103,7 +103,8 @@ describe("the wording", () => {
     test("arguments are set in one pass; mnemonics go", () => {
         assert.equal(withArguments("%1 of %2", ["%2", "b"]), "%2 of b");
         assert.equal(withArguments("%1 and %3", ["a"]), "a and %3");
-        assert.equal(withoutMnemonic("&Whose games? Type to narrow the list:"), "Whose games? Type to narrow the list:");
+        assert.equal(withoutMnemonic("&Whose games? Type to narrow the list:"),
+                     "Whose games? Type to narrow the list:");
         assert.equal(withoutMnemonic("谁的对局？(&W)"), "谁的对局？");
     });
 });
