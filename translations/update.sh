@@ -32,7 +32,7 @@ update_set() {
 update_set velmora ui estimate/result_texts.h pgn/reading_texts.h
 # The page's own texts (those it shares with the window are the window's),
 # and those its build writes into the licences page and the manifests.
-update_set page/velmora_page web/page/languages.js web/page/build/built_texts.js
+update_set page/velmora_page web/page/languages.mjs web/page/build/built_texts.js
 # The desktop entry, the AppStream metadata and the MIME type: their texts,
 # read from those files, as lines that lupdate reads.
 texts=$(mktemp -d)

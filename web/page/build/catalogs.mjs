@@ -12,23 +12,16 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 
+// A text's short name in the catalogs, the page's own (catalog_key.mjs).
+import { keyOf } from "../catalog_key.mjs";
+
+export { keyOf };
+
 // The window's contexts whose texts the page shows: its captions and button,
 // the rating logic's lines, the games reader's lines, the chooser and the
 // progress; its direction.
 const sharedContexts = new Set(["TForm1", "ResultLines", "velmora::PlayerChooser", "velmora::PlayerListModel",
                                 "velmora::ReadingProgress", "velmora::ReadingTexts", "QGuiApplication"]);
-
-// A text's short name in the catalogs: FNV-1a over the UTF-16 units of its
-// context and source, in base 36, as web/page/languages.js computes it.
-export function keyOf(context, source) {
-    const text = `${context}\u0004${source}`;
-    let hash = 0x811c9dc5;
-    for (let i = 0; i < text.length; ++i) {
-        hash ^= text.charCodeAt(i);
-        hash = Math.imul(hash, 0x01000193) >>> 0;
-    }
-    return hash.toString(36);
-}
 
 function unescapeXml(text) {
     return text.replace(/&(lt|gt|amp|apos|quot|#x([0-9a-fA-F]+)|#([0-9]+));/g, (entity, name, hex, decimal) => {
