@@ -28,13 +28,11 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 // What a first visit to the site loads (at one device pixel per CSS pixel the
 // browser picks the 30-pixel king for its 29-pixel place), and what its service
 // worker then keeps for offline use: every file of the site, the licences too.
-// The games reader's page scripts load with the page; its worker, and the
-// scripts that read a file on the page itself (games_file.js, games_source.js),
-// only when a file is read. English, the page's source language, fetches no
+// The page's script (velmora.js, the games reader's part of the page in it)
+// loads with the page; the reading worker, and the script that reads a file
+// on the page itself (reading.js), only when a file is read. English, the page's source language, fetches no
 // catalog; another language adds its own (languages/velmora_LANGUAGE.json).
-const firstVisit = ["index.html", "velmora.css", "velmora_module.js", "engine.js", "languages.js", "velmora.js",
-                    "games.js", "games_reading.js", "player_chooser.js", "velmora_games.js",
-                    "velmora_module.wasm", "velmora-32.png", "king-30.png", "manifest.webmanifest",
+const firstVisit = ["index.html", "velmora.css", "velmora_module.js", "velmora.js", "velmora_module.wasm", "velmora-32.png", "king-30.png", "manifest.webmanifest",
                     "service-worker.js"];
 console.log(`In ${engine.name}.\n\nTransfer, gzipped -9:`);
 const sizes = Object.fromEntries(readdirSync(siteDir, { recursive: true })
@@ -80,24 +78,39 @@ function siteThatPresses() {
 }
 const withModule = siteThatPresses();
 // The same site with the module taken out: the page's script answers from a
-// stand-in engine, and the module's two files are empty.
-const standInEngine = (loading) => `var createEngine = function (options) {
-    return ${loading}.then(function () {
-        return { press: function (fields) {
-            return { fields: fields, message: null,
-                     results: [{ kind: 2, numbers: [70, 0], source: "You've won %1% of your games." }] };
-        } };
+// stand-in of the module, its loader written here, whose press answers one
+// line (kind 2, 70%) and leaves the fields empty; the module's file is empty.
+const standInLoader = (loading) => `var createVelmoraModule = function (options) {
+    var heap = new Uint8Array(65536);
+    // The source texts of the two kinds the page may ask for, NUL-terminated.
+    var sources = { 2: [32768, "You've won %1% of your games."], 27: [40960, "Please enter valid values!"] };
+    Object.keys(sources).forEach(function (kind) {
+        var text = sources[kind][1];
+        for (var i = 0; i < text.length; ++i) heap[sources[kind][0] + i] = text.charCodeAt(i);
     });
+    var module = {
+        HEAPU8: heap,
+        _malloc: function () { return 8; },
+        _free: function () {},
+        _velmora_invalid_values: function () { return 27; },
+        _velmora_result_source: function (kind) { return sources[kind][0]; },
+        _velmora_press: function () { return 0; },
+        _velmora_field: function () { return 0; },
+        _velmora_field_size: function () { return 0; },
+        _velmora_line_count: function () { return 1; },
+        _velmora_line_kind: function () { return 2; },
+        _velmora_line_number: function (line, number) { return number === 0 ? 70 : 0; },
+        _velmora_message_kind: function () { return -1; },
+    };
+    return ${loading}.then(function () { return module; });
 };`;
 const withoutModule = siteThatPresses();
-writeFileSync(path.join(withoutModule, "velmora_module.js"), "");
+writeFileSync(path.join(withoutModule, "velmora_module.js"), standInLoader("Promise.resolve()"));
 writeFileSync(path.join(withoutModule, "velmora_module.wasm"), "");
-writeFileSync(path.join(withoutModule, "engine.js"), standInEngine("Promise.resolve()"));
 // The same again, but the stand-in answers once it has instantiated an empty
 // module: one function and the real module's 16 MiB of memory, 44 bytes. What
 // any WebAssembly costs the first answer, whatever the module holds.
 const emptyModule = siteThatPresses();
-writeFileSync(path.join(emptyModule, "velmora_module.js"), "");
 writeFileSync(path.join(emptyModule, "velmora_module.wasm"), Buffer.from([
     0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, // magic and version
     0x01, 0x05, 0x01, 0x60, 0x00, 0x01, 0x7f, // type: () -> i32
@@ -106,7 +119,7 @@ writeFileSync(path.join(emptyModule, "velmora_module.wasm"), Buffer.from([
     0x07, 0x09, 0x02, 0x01, 0x6d, 0x02, 0x00, 0x01, 0x66, 0x00, 0x00, // exports "m" and "f"
     0x0a, 0x06, 0x01, 0x04, 0x00, 0x41, 0x2a, 0x0b, // f returns 42
 ]));
-writeFileSync(path.join(emptyModule, "engine.js"), standInEngine("WebAssembly.instantiate(options.wasmBinary)"));
+writeFileSync(path.join(emptyModule, "velmora_module.js"), standInLoader("WebAssembly.instantiate(options.wasmBinary)"));
 
 // Every visit is a first visit: from a server of its own on a new port, a new
 // origin that the browser has cached nothing for (WebKit keeps the files of
@@ -172,12 +185,12 @@ const inPage = await page.evaluate(async () => {
     const bytes = new Uint8Array(await (await fetch("velmora_module.wasm")).arrayBuffer());
     // The module's own start-up: compiling, instantiating and initialising it.
     const startups = [];
-    let engine;
     for (let i = 0; i < 11; ++i) {
         const start = performance.now();
-        engine = await createEngine({ wasmBinary: bytes });
+        await createVelmoraModule({ wasmBinary: bytes });
         startups.push(performance.now() - start);
     }
+    const engine = await velmoraEngine;
     const fields = { games: "20", won: "12", draw: "4", opponent: "1800" };
     // The best of five rounds: the engines compile the module's hot functions
     // again, optimised, while it runs, and a round may see a timer tick or a

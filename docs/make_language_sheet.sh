@@ -13,14 +13,17 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 picture=$build/tests/ui/window_picture
 [[ -x "$picture" ]] || { echo "no $picture: build the tests first (scripts/test.sh)" >&2; exit 1; }
-languages="en $(sed -n 's/^set(VELMORA_LANGUAGES \(.*\))$/\1/p' translations/languages.cmake)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export XDG_RUNTIME_DIR=$scratch
 
-# The locale a desktop session of each language sets LANG to.
-declare -A locales=([en]=en_US [es]=es_ES [ru]=ru_RU [de]=de_DE [fr]=fr_FR [pt_BR]=pt_BR
-    [tr]=tr_TR [it]=it_IT [pl]=pl_PL [uk]=uk_UA [zh_CN]=zh_CN [ar]=ar_EG [fa]=fa_IR)
+# Every language, English first, and the locale a desktop session of it sets
+# LANG to: the one list (translations/languages.tsv).
+languages=$(python3 translations/languages.py code)
+declare -A locales=()
+while IFS=$'\t' read -r language locale; do
+    locales[$language]=$locale
+done < <(python3 translations/languages.py code locale)
 # ImageMagick writes no time stamps, so that the same windows give the same file.
 png=(-define "png:exclude-chunks=date,time" +set date:create +set date:modify)
 

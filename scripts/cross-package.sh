@@ -15,6 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/cross.sh
+source scripts/lib/project_version.sh
 runtime_dir=$(mktemp -d)
 trap 'rm -rf "$runtime_dir"; print_step_times' EXIT
 
@@ -84,7 +85,7 @@ build_package() {
     (cd "$build" && cpack -G DEB)
 }
 timed_step "build the package" build_package
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(configured_version "$build")
 deb=$PWD/$build/velmora_${version}_$arch.deb
 [[ -f "$deb" ]] || { echo "CPack did not make $deb" >&2; exit 1; }
 echo "Built $deb"

@@ -41,6 +41,7 @@ esac
 source scripts/lib/packages.sh
 source scripts/lib/cross.sh
 source scripts/lib/windows-deps.sh
+source scripts/lib/project_version.sh
 trap print_step_times EXIT
 
 if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
@@ -125,8 +126,6 @@ jobs=$(nproc)
 ((jobs <= 2)) || jobs=2
 homepage_option=()
 [[ -z "${VELMORA_HOMEPAGE_URL:-}" ]] || homepage_option=(-DVELMORA_HOMEPAGE_URL="$VELMORA_HOMEPAGE_URL")
-version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-package_name=velmora-$version-windows-x86_64
 
 # Configures the build of PRESET, whose folder is BUILD_FOLDER, with the
 # libraries' folders given. A library built again (a new source version: a new
@@ -165,6 +164,7 @@ if [[ -n "$downloads_only" ]]; then
     build="build-windows-downloads"
     timed_step "configure" configure downloads-windows "$build" \
         "$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_libarchive" "${homepage_option[@]}"
+    package_name=velmora-$(configured_version "$build")-windows-x86_64
     timed_step "build" cmake --build --preset downloads-windows --parallel "$jobs"
     timed_step "build the zip and the installer" make_downloads "$build"
     mkdir -p "$downloads_only"
@@ -202,6 +202,7 @@ timed_step "start a virtual X server and Wine" set_up_wine
 timed_step "configure" \
     configure windows "$build" "$prefix_gmp;$prefix_mpfr;$prefix_qt;$prefix_libarchive;$prefix_gtest" \
     "${homepage_option[@]}"
+package_name=velmora-$(configured_version "$build")-windows-x86_64
 timed_step "build" cmake --build --preset windows --parallel "$jobs"
 # A program Wine failed to start at all is started once more
 # (cmake/toolchains/run-under-wine.sh); the run says which.

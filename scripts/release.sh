@@ -53,9 +53,6 @@ fi
 [[ "$(dpkg --print-architecture)" == amd64 ]] ||
     fail "a release is built on amd64, which builds the arm64 package as a cross build."
 
-# The one place the version is written: the CMake project.
-version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[[ -n "$version" ]] || fail "no 'project(Velmora VERSION ...)' in CMakeLists.txt"
 commit=$(git rev-parse HEAD)
 export_source_date_epoch
 
@@ -88,6 +85,10 @@ optional_step() {
 }
 
 step "Debian package, amd64" bash scripts/package.sh --downloads-only "$staging"
+# The one place the version is written is the CMake project; every download
+# takes it from there, and so does this script, from the amd64 package's build
+# (scripts/package.sh's build-release-amd64).
+version=$(configured_version build-release-amd64) || fail "the amd64 package's build names no version"
 step "Debian package, arm64" bash scripts/cross-package.sh arm64 --downloads-only "$staging"
 optional_step "Windows zip and installer" scripts/cross-windows.sh
 optional_step "web page and site" scripts/web.sh

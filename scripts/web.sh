@@ -126,9 +126,10 @@ page_build=$build/page
 # the tests generate theirs with localedef (locales) into the user's cache.
 page_test_packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth locales)
 
-# The page's build makes its scripts smaller with terser from npm, pinned in
-# web/page/build/package-lock.json, and takes the texts of Qt's own buttons
-# from Qt's catalogs, as the window does, through lconvert.
+# The page's build bundles its ES modules with esbuild and makes them smaller
+# with terser, both from npm, pinned in web/page/build/package-lock.json, and
+# takes the texts of Qt's own buttons from Qt's catalogs, as the window does,
+# through lconvert.
 install_page_build_tools() {
     install_missing_packages qt6-translations-l10n qt6-l10n-tools
     command -v npm >/dev/null || install_missing_packages npm
@@ -137,6 +138,9 @@ install_page_build_tools() {
 
 build_page() {
     install_page_build_tools
+    # The page's pure logic alone, under node, in a second or so: languages,
+    # numbers, the games source's containers, the chooser's list.
+    [[ -n "$downloads_dir" ]] || node --test tests/web/unit/
     node web/page/build/build.mjs "$build/web/module" "$page_build"
     # The same inputs give the same files, byte for byte.
     node web/page/build/build.mjs "$build/web/module" "$build/page-again" >/dev/null
@@ -191,7 +195,7 @@ test_page() {
 # SOURCE_DATE_EPOCH), fixed permissions, no extra attributes.
 write_downloads() {
     local version epoch stage folder
-    version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    version=$(configured_version "$build")
     epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || true)}
     if [[ ! "$epoch" =~ ^[0-9]+$ ]]; then
         echo "The zip's file times come from SOURCE_DATE_EPOCH or the last commit; outside a git" >&2

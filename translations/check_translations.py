@@ -2,10 +2,10 @@
 """Checks every set of catalogs (the window's, the page's, ...), as lrelease does
 not: every message of every language is finished, keeps the placeholders of
 its source text (%1, %n, %L1, ...), and has as many plural forms as Qt's rules
-give the language; Arabic and Persian set the window's right-to-left direction
-and every other language left to right; and lupdate, run over the sources,
-finds no text that the catalogs lack or have in another form (so a text added
-without translation fails).
+give the language; every window catalog sets the layout direction that
+languages.tsv gives its language; and lupdate, run over the sources, finds no
+text that the catalogs lack or have in another form (so a text added without
+translation fails).
 
     check_translations.py LUPDATE SOURCE_FOLDER
 """
@@ -19,13 +19,9 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-RIGHT_TO_LEFT = {"ar", "fa"}
+import languages as language_list
+
 PLACEHOLDER = re.compile(r"%L?(?:n|\d+)")
-
-
-def languages(source):
-    text = (source / "translations" / "languages.cmake").read_text(encoding="utf-8")
-    return re.search(r"^set\(VELMORA_LANGUAGES (.*)\)$", text, re.M).group(1).split()
 
 
 def messages(path):
@@ -61,7 +57,9 @@ def plural_forms(lupdate, language, work):
     return len(message.find("translation").findall("numerusform"))
 
 
-def check_catalog(path, language, forms, problems, sets_direction):
+def check_catalog(path, language, forms, problems, direction):
+    """direction: the layout direction the catalog must set, "ltr" or "rtl"
+    (languages.tsv), or None where it sets none."""
     def problem(key, text):
         problems.append(f"{path.name}: {key[0]} \"{key[1]}\": {text}")
 
@@ -87,11 +85,11 @@ def check_catalog(path, language, forms, problems, sets_direction):
             elif placeholders(text) != placeholders(key[1]):
                 problem(key, f"placeholders {sorted(placeholders(text).elements())} "
                              f"where the source has {sorted(placeholders(key[1]).elements())}")
-    if language == "en" or not sets_direction:
+    if language == "en" or direction is None:
         return found
-    direction = found.get(("QGuiApplication", "QT_LAYOUT_DIRECTION", ""))
-    wanted = "RTL" if language in RIGHT_TO_LEFT else "LTR"
-    if direction is None or direction.findtext("translation") != wanted:
+    set_direction = found.get(("QGuiApplication", "QT_LAYOUT_DIRECTION", ""))
+    wanted = direction.upper()
+    if set_direction is None or set_direction.findtext("translation") != wanted:
         problems.append(f"{path.name}: QT_LAYOUT_DIRECTION is not translated as {wanted}")
     return found
 
@@ -99,6 +97,8 @@ def check_catalog(path, language, forms, problems, sets_direction):
 def main():
     lupdate, source = sys.argv[1], pathlib.Path(sys.argv[2]).resolve()
     folder = source / "translations"
+    directions = {language["code"]: language["direction"]
+                  for language in language_list.table(folder / "languages.tsv")}
     problems = []
     with tempfile.TemporaryDirectory() as temporary:
         work = pathlib.Path(temporary)
@@ -109,15 +109,15 @@ def main():
         subprocess.run(["bash", str(folder / "update.sh"), str(updated)], check=True,
                        env={"LUPDATE": lupdate, "PATH": "/usr/bin:/bin"})
         for prefix in catalog_sets(folder):
-            for language in ["en"] + languages(source):
+            for language, direction in directions.items():
                 name = f"{prefix}_{language}.ts"
                 if not (folder / name).exists():
                     problems.append(f"{name}: missing")
                     continue
                 forms = plural_forms(lupdate, language, work)
                 kept = check_catalog(folder / name, language, forms, problems,
-                                     sets_direction=prefix == "velmora")
-                fresh = check_catalog(updated / name, language, forms, [], False)
+                                     direction if prefix == "velmora" else None)
+                fresh = check_catalog(updated / name, language, forms, [], None)
                 for key in fresh.keys() - kept.keys():
                     problems.append(f"{name}: {key[0]} \"{key[1]}\" is in the sources, not translated")
                 for key in kept.keys() - fresh.keys():

@@ -11,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=${1:-translations}
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
-languages=$(sed -n 's/^set(VELMORA_LANGUAGES \(.*\))$/\1/p' translations/languages.cmake)
+# Every language but English, from the one list (translations/languages.tsv).
+languages=$(python3 translations/languages.py --translated code)
 options=(-silent -locations none -no-obsolete)
 
 update_set() {
@@ -31,7 +32,7 @@ update_set() {
 update_set velmora ui estimate/result_texts.h pgn/reading_texts.h
 # The page's own texts (those it shares with the window are the window's),
 # and those its build writes into the licences page and the manifests.
-update_set page/velmora_page web/page/languages.js web/page/build/built_texts.js
+update_set page/velmora_page web/page/languages.mjs web/page/build/built_texts.js
 # The desktop entry, the AppStream metadata and the MIME type: their texts,
 # read from those files, as lines that lupdate reads.
 texts=$(mktemp -d)

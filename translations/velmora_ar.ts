@@ -201,12 +201,13 @@ rating
 
 
 
-Velmora version 0.1
+Velmora version %1
 Free software: GNU GPL v3 or later</source>
+        <extracomment>%1 is the program&apos;s version number</extracomment>
         <translation>نصيحة: أدخل 0 إذا كنت لا تعرف تصنيف خصومك.
 
 
-Velmora الإصدار 0.1
+Velmora الإصدار %1
 برنامج حر: GNU GPL الإصدار 3 أو أحدث</translation>
     </message>
     <message>

@@ -201,12 +201,13 @@ rating
 
 
 
-Velmora version 0.1
+Velmora version %1
 Free software: GNU GPL v3 or later</source>
+        <extracomment>%1 is the program&apos;s version number</extracomment>
         <translation>Tipp: Geben Sie 0 ein, wenn Sie die Elo-Zahl Ihrer Gegner nicht kennen.
 
 
-Velmora Version 0.1
+Velmora Version %1
 Freie Software: GNU GPL v3 oder neuer</translation>
     </message>
     <message>

@@ -201,12 +201,13 @@ rating
 
 
 
-Velmora version 0.1
+Velmora version %1
 Free software: GNU GPL v3 or later</source>
+        <extracomment>%1 is the program&apos;s version number</extracomment>
         <translation>Consejo: escribe 0 si no conoces el Elo de tus rivales.
 
 
-Velmora versión 0.1
+Velmora versión %1
 Software libre: GNU GPL v3 o posterior</translation>
     </message>
     <message>

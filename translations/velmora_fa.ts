@@ -201,12 +201,13 @@ rating
 
 
 
-Velmora version 0.1
+Velmora version %1
 Free software: GNU GPL v3 or later</source>
+        <extracomment>%1 is the program&apos;s version number</extracomment>
         <translation>نکته: اگر ریتینگ حریفانتان را نمی‌دانید، 0 وارد کنید.
 
 
-Velmora نسخهٔ 0.1
+Velmora نسخهٔ %1
 نرم‌افزار آزاد: GNU GPL نسخهٔ 3 یا بالاتر</translation>
     </message>
     <message>

@@ -201,13 +201,14 @@ rating
 
 
 
-Velmora version 0.1
+Velmora version %1
 Free software: GNU GPL v3 or later</source>
-        <translation>Astuce : saisissez 0 si vous ne connaissez pas le classement de vos adversaires.
+        <extracomment>%1 is the program&apos;s version number</extracomment>
+        <translation>Astuce : saisissez 0 si vous ne connaissez pas le classement de vos adversaires.
 
 
-Velmora version 0.1
-Logiciel libre : GNU GPL v3 ou ultérieure</translation>
+Velmora version %1
+Logiciel libre : GNU GPL v3 ou ultérieure</translation>
     </message>
     <message>
         <source>Calculate My Rating</source>

@@ -201,12 +201,13 @@ rating
 
 
 
-Velmora version 0.1
+Velmora version %1
 Free software: GNU GPL v3 or later</source>
+        <extracomment>%1 is the program&apos;s version number</extracomment>
         <translation>Suggerimento: inserisci 0 se non conosci il punteggio Elo dei tuoi avversari.
 
 
-Velmora versione 0.1
+Velmora versione %1
 Software libero: GNU GPL v3 o successiva</translation>
     </message>
     <message>

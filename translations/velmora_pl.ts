@@ -201,12 +201,13 @@ rating
 
 
 
-Velmora version 0.1
+Velmora version %1
 Free software: GNU GPL v3 or later</source>
+        <extracomment>%1 is the program&apos;s version number</extracomment>
         <translation>Wskazówka: wpisz 0, jeśli nie znasz rankingu przeciwników.
 
 
-Velmora, wersja 0.1
+Velmora, wersja %1
 Wolne oprogramowanie: GNU GPL v3 lub nowsza</translation>
     </message>
     <message>

@@ -201,12 +201,13 @@ rating
 
 
 
-Velmora version 0.1
+Velmora version %1
 Free software: GNU GPL v3 or later</source>
+        <extracomment>%1 is the program&apos;s version number</extracomment>
         <translation>Dica: digite 0 se você não souber o rating dos seus adversários.
 
 
-Velmora versão 0.1
+Velmora versão %1
 Software livre: GNU GPL v3 ou posterior</translation>
     </message>
     <message>

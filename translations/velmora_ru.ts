@@ -201,12 +201,13 @@ rating
 
 
 
-Velmora version 0.1
+Velmora version %1
 Free software: GNU GPL v3 or later</source>
+        <extracomment>%1 is the program&apos;s version number</extracomment>
         <translation>Совет: введите 0, если не знаете рейтинг соперников.
 
 
-Velmora, версия 0.1
+Velmora, версия %1
 Свободная программа: GNU GPL v3 или новее</translation>
     </message>
     <message>

@@ -201,12 +201,13 @@ rating
 
 
 
-Velmora version 0.1
+Velmora version %1
 Free software: GNU GPL v3 or later</source>
+        <extracomment>%1 is the program&apos;s version number</extracomment>
         <translation>İpucu: Rakiplerinizin Elo puanını bilmiyorsanız 0 girin.
 
 
-Velmora sürüm 0.1
+Velmora sürüm %1
 Özgür yazılım: GNU GPL v3 veya sonrası</translation>
     </message>
     <message>

@@ -201,12 +201,13 @@ rating
 
 
 
-Velmora version 0.1
+Velmora version %1
 Free software: GNU GPL v3 or later</source>
+        <extracomment>%1 is the program&apos;s version number</extracomment>
         <translation>Порада: введіть 0, якщо не знаєте рейтингу суперників.
 
 
-Velmora, версія 0.1
+Velmora, версія %1
 Вільна програма: GNU GPL v3 або новіша</translation>
     </message>
     <message>

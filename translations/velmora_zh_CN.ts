@@ -201,12 +201,13 @@ rating
 
 
 
-Velmora version 0.1
+Velmora version %1
 Free software: GNU GPL v3 or later</source>
+        <extracomment>%1 is the program&apos;s version number</extracomment>
         <translation>提示：如果不知道对手的等级分，请输入 0。
 
 
-Velmora 版本 0.1
+Velmora 版本 %1
 自由软件：GNU GPL v3 或更高版本</translation>
     </message>
     <message>

@@ -19,36 +19,31 @@ bool isDarkFace(const QPalette& palette) {
            palette.color(QPalette::ButtonText).lightness();
 }
 
-// Whether the pixel at x, y or one of its eight neighbours belongs to the king.
-bool nearKing(const QImage& drawing, QRgb background, int x, int y) {
+// Whether the pixel at x, y or one of its eight neighbours belongs to the king:
+// every pixel of the drawing is either the king's, opaque, or transparent.
+bool nearKing(const QImage& drawing, int x, int y) {
     for (int ny = qMax(0, y - 1); ny <= qMin(drawing.height() - 1, y + 1); ++ny) {
         const auto* row = reinterpret_cast<const QRgb*>(drawing.constScanLine(ny));
         for (int nx = qMax(0, x - 1); nx <= qMin(drawing.width() - 1, x + 1); ++nx) {
-            if (row[nx] != background)
+            if (qAlpha(row[nx]) != 0)
                 return true;
         }
     }
     return false;
 }
 
-// The drawing with its background made transparent and, if there is a rim,
-// the background pixels that touch the king in the rim's colour.
-QImage onTransparentBackground(const QImage& drawing, const std::optional<QColor>& rim) {
-    if (drawing.isNull())
-        return {};
+// The drawing as it is drawn, on its own transparent background, or with the
+// transparent pixels that touch the king in the rim's colour.
+QImage withRim(const QImage& drawing, const std::optional<QColor>& rim) {
+    if (drawing.isNull() || !rim)
+        return drawing;
     const QImage source = drawing.convertToFormat(QImage::Format_ARGB32);
-    const QRgb background = source.pixel(0, source.height() - 1);
-    QImage picture(source.size(), QImage::Format_ARGB32);
+    QImage picture = source;
     for (int y = 0; y < source.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < source.width(); ++x) {
-            if (from[x] != background)
-                to[x] = from[x];
-            else if (rim && nearKing(source, background, x, y))
+            if (qAlpha(to[x]) == 0 && nearKing(source, x, y))
                 to[x] = rim->rgb();
-            else
-                to[x] = qRgba(0, 0, 0, 0);
         }
     }
     return picture;
@@ -66,8 +61,7 @@ public:
         if (found == prepared_.end()) {
             const QImage drawing =
                 bundledPicture(QStringLiteral(":/pictures/king-%1.png").arg(side));
-            found =
-                prepared_.insert(side, QPixmap::fromImage(onTransparentBackground(drawing, rim_)));
+            found = prepared_.insert(side, QPixmap::fromImage(withRim(drawing, rim_)));
         }
         if (mode != QIcon::Disabled)
             return *found;

@@ -3,6 +3,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include "velmora_version.h"
+
 namespace velmora {
 
 CommandLine::CommandLine(const QStringList& arguments) {

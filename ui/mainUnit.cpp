@@ -5,6 +5,8 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "button_picture.h"
@@ -19,6 +21,7 @@
 #include "language_layout.h"
 #include "screen_centre.h"
 #include "translations.h"
+#include "velmora_version.h"
 
 namespace {
 
@@ -36,6 +39,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, formWindowFlags) {
     // The font first, so the controls are laid out once, in the font they show.
     setFont(velmora::formFont());
     setupUi(this);
+    showVersionInResults();
     velmora::drawFrameWithoutImagePlugins(*GroupBox1);
     // The captions size themselves to their text in the font actually used, so a
     // stand-in font that runs a little wider than the layout's does not clip them.
@@ -116,6 +120,23 @@ void TForm1::changeEvent(QEvent* event) {
     // repainting in button colour changes the palette too, and is ignored here.
     if (event->type() == QEvent::PaletteChange && !followingPalette)
         followPalette();
+}
+
+void TForm1::showVersionInResults() {
+    // The catalogs hold the results area's first lines with %1 for the version,
+    // so that a new version leaves every translation finished. The version is
+    // written over the placeholder where it stands: setting the whole text
+    // again would lay the document out twice at start. Nothing of it is left
+    // to undo, as after the text was set.
+    QTextDocument& text = *memoInfo->document();
+    QTextCursor placeholder = text.find(QStringLiteral("%1"));
+    if (placeholder.isNull())
+        return;
+    const bool undoable = text.isUndoRedoEnabled();
+    text.setUndoRedoEnabled(false);
+    placeholder.insertText(QStringLiteral(VELMORA_VERSION));
+    text.setUndoRedoEnabled(undoable);
+    text.setModified(false);
 }
 
 void TForm1::followPalette() {

@@ -44,6 +44,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The project's version in the results area's first lines, for their %1.
+    void showVersionInResults();
     // The window's faces in the palette's button colour and the king drawn
     // for the palette: at start, and again whenever the palette changes.
     void followPalette();

@@ -12,23 +12,20 @@ macro deletes it under each language's name.
 """
 
 import pathlib
-import re
 import sys
 import xml.etree.ElementTree as ET
 
-# Modern UI's language of each of Velmora's languages (NSIS's "Language
-# files"); NSIS picks the one of the user's display language, or of its
-# primary language (Spanish for es-MX, say).
-NSIS_LANGUAGES = {
-    "en": "English", "es": "Spanish", "ru": "Russian", "de": "German", "fr": "French",
-    "pt_BR": "PortugueseBR", "tr": "Turkish", "it": "Italian", "pl": "Polish",
-    "uk": "Ukrainian", "zh_CN": "SimpChinese", "ar": "Arabic", "fa": "Farsi",
-}
 
+def nsis_languages(source):
+    """Each language's Modern UI language (NSIS's "Language files"), English
+    first, from the one list of languages (translations/languages.tsv); NSIS
+    picks the one of the user's display language, or of its primary language
+    (Spanish for es-MX, say)."""
+    sys.path.insert(0, str(source / "translations"))
+    import languages  # translations/languages.py
 
-def languages(source):
-    text = (source / "translations" / "languages.cmake").read_text(encoding="utf-8")
-    return re.search(r"^set\(VELMORA_LANGUAGES (.*)\)$", text, re.M).group(1).split()
+    return {language["code"]: language["installer"]
+            for language in languages.table(source / "translations" / "languages.tsv")}
 
 
 def texts(catalog):
@@ -51,18 +48,19 @@ def nsis_string(text, version):
 def main():
     source, version, output = pathlib.Path(sys.argv[1]), sys.argv[2], pathlib.Path(sys.argv[3])
     folder = source / "translations" / "installer"
+    nsis_names = nsis_languages(source)
     translated = {language: texts(folder / f"velmora_installer_{language}.ts")
-                  for language in languages(source)}
+                  for language in list(nsis_names)[1:]}
     english = {name: pair[0] for name, pair in next(iter(translated.values())).items()}
     by_language = {"en": english}
     for language, found in translated.items():
         by_language[language] = {name: pair[1] for name, pair in found.items()}
     lines = ["; Made by packaging/windows/installer_texts.py from translations/installer/."]
     for language in by_language:
-        lines.append(f'!insertmacro MUI_LANGUAGE "{NSIS_LANGUAGES[language]}"')
+        lines.append(f'!insertmacro MUI_LANGUAGE "{nsis_names[language]}"')
     for name in english:
         for language, found in by_language.items():
-            nsis = NSIS_LANGUAGES[language].upper()
+            nsis = nsis_names[language].upper()
             lines.append(f"LangString {name} ${{LANG_{nsis}}} {nsis_string(found[name], version)}")
     lines.append("!macro VelmoraDeleteUninstallShortcuts FOLDER")
     shortcuts = sorted({found["VelmoraUninstallShortcut"] for found in by_language.values()})

@@ -2,6 +2,7 @@
 # Sourced by the scripts that build downloads (--downloads-only DIR): the
 # settings every download of one release shares, so that the same commit gives
 # the same bytes on any machine, in any folder, at any time.
+source scripts/lib/project_version.sh
 
 # Every tool that stamps a date (CPack, the archivers) takes it from
 # SOURCE_DATE_EPOCH: unless the caller gives one, the time of the last commit,
@@ -45,7 +46,7 @@ make_package() {
 #   copy_package BUILD ARCH DIR
 copy_package() {
     local build=$1 arch=$2 dir=$3 version deb
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+    version=$(configured_version "$build")
     deb=$build/velmora_${version}_$arch.deb
     [[ -f "$deb" ]] || { echo "CPack did not make $deb" >&2; return 1; }
     cp "$deb" "$dir/"

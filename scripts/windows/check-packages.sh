@@ -88,11 +88,10 @@ check_licences() {
 # Qt's catalog of every language the window speaks, where qt.conf tells Qt
 # they are (the tests under Wine load them so: system_language_windows_test).
 check_qt_catalogs() {
-    local folder=$1 language languages
+    local folder=$1 language
     grep -qx 'Translations = translations' "$folder/qt.conf" ||
         { echo "$folder/qt.conf names no translations folder" >&2; return 1; }
-    read -ra languages <<<"$(sed -n 's/^set(VELMORA_LANGUAGES \(.*\))$/\1/p' translations/languages.cmake)"
-    for language in "${languages[@]}"; do
+    for language in $(python3 translations/languages.py --translated code); do
         [[ -s "$folder/translations/qtbase_$language.qm" ]] ||
             { echo "no Qt catalog for $language in $folder/translations" >&2; return 1; }
     done

@@ -15,6 +15,7 @@
 #include "command_line.h"
 #include "mainUnit.h"
 #include "program_run.h"
+#include "velmora_version.h"
 
 using Request = velmora::CommandLine::Request;
 

@@ -26,6 +26,7 @@
 #include "mainUnit.h"
 #include "modal_box_closer.h"
 #include "rule_cases.h"
+#include "velmora_version.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const QStringList initialLines = {
     QString(),
     QString(),
     QString(),
-    QStringLiteral("Velmora version 0.1"),
+    QStringLiteral("Velmora version " VELMORA_VERSION),
     QStringLiteral("Free software: GNU GPL v3 or later"),
 };
 
@@ -45,14 +46,13 @@ const QStringList typicalPressLines = {
     QStringLiteral("You're a strong club player!"),
 };
 
-// What the button should show for a drawing of the king: its background, the
-// colour of the bottom-left pixel, transparent; with a rim, the background
-// pixels that touch the king (sideways or corner to corner) in the rim's colour.
+// What the button should show for a drawing of the king: the drawing as it is,
+// on its own transparent background; with a rim, the transparent pixels that
+// touch the king (sideways or corner to corner) in the rim's colour.
 QImage kingOnTransparentBackground(const QImage& drawing, const std::optional<QColor>& rim) {
     const QImage source = drawing.convertToFormat(QImage::Format_ARGB32);
-    const QRgb background = source.pixel(0, source.height() - 1);
     const auto isKing = [&](int x, int y) {
-        return source.rect().contains(x, y) && source.pixel(x, y) != background;
+        return source.rect().contains(x, y) && qAlpha(source.pixel(x, y)) != 0;
     };
     QImage expected = source;
     for (int y = 0; y < source.height(); ++y) {
@@ -280,7 +280,7 @@ void MainWindowTest::buttonShowsKingOnTransparentBackground() {
     QVERIFY(button()->sizeHint().width() <= button()->width());
     const QImage picture = button()->icon().pixmap(QSize(20, 20)).toImage();
     QCOMPARE(picture.size(), QSize(20, 20));
-    QCOMPARE(picture.pixelColor(0, 19).alpha(), 0); // the pink background
+    QCOMPARE(picture.pixelColor(0, 19).alpha(), 0); // the transparent background
     QCOMPARE(picture.pixelColor(19, 0).alpha(), 0);
     const QColor body = picture.pixelColor(10, 10); // the king
     QCOMPARE(body.alpha(), 255);
@@ -306,15 +306,25 @@ void MainWindowTest::buttonPictureIsDrawnForEachScale() {
     QCOMPARE(pixmap.size(), QSize(devicePixels, devicePixels));
     const QImage picture = pixmap.toImage();
     const int last = devicePixels - 1;
-    QCOMPARE(picture.pixelColor(0, last).alpha(), 0); // the pink background
+    QCOMPARE(picture.pixelColor(0, last).alpha(), 0); // the transparent background
     QCOMPARE(picture.pixelColor(last, 0).alpha(), 0);
     const QColor body = picture.pixelColor(devicePixels / 2, devicePixels / 2); // the king
     QCOMPARE(body.alpha(), 255);
     QCOMPARE(body.red(), body.green());
     QCOMPARE(body.green(), body.blue());
-    // It is the drawing made for this size, pixel for pixel, its pink transparent.
+    // It is the drawing made for this size, pixel for pixel. The drawing carries
+    // its own transparency: each pixel is the king's, opaque, or transparent,
+    // and no colour is left to be keyed out.
     const QImage drawing(QStringLiteral(":/pictures/king-%1.png").arg(devicePixels));
     QCOMPARE(drawing.size(), pixmap.size());
+    QVERIFY(drawing.hasAlphaChannel());
+    for (int y = 0; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x) {
+            const int alpha = drawing.pixelColor(x, y).alpha();
+            QVERIFY2(alpha == 0 || alpha == 255,
+                     qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+    }
     QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
     shown.setDevicePixelRatio(1.0);
     QCOMPARE(shown, kingOnTransparentBackground(drawing, std::nullopt));

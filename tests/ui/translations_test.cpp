@@ -37,11 +37,9 @@
 
 namespace {
 
-const QStringList languages = {
-    QStringLiteral("en"), QStringLiteral("es"),    QStringLiteral("ru"),    QStringLiteral("de"),
-    QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("tr"),    QStringLiteral("it"),
-    QStringLiteral("pl"), QStringLiteral("uk"),    QStringLiteral("zh_CN"), QStringLiteral("ar"),
-    QStringLiteral("fa")};
+// English and every language of the one list (translations/languages.tsv).
+const QStringList languages =
+    QStringList{QStringLiteral("en")} + QStringLiteral(VELMORA_LANGUAGES).split(u' ');
 
 // The logic's facts for the four fields' texts, as a run hands them over.
 struct Run {
@@ -143,7 +141,7 @@ std::pair<int, int> inkColumns(const QImage& image, int firstRow, int lastRow, i
 }
 
 bool isRightToLeft(const QString& language) {
-    return language == u"ar" || language == u"fa";
+    return QStringLiteral(VELMORA_RIGHT_TO_LEFT_LANGUAGES).split(u' ').contains(language);
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 // It also checks that the table's presses reach every line the rating logic
 // can write, so that the table keeps covering them as lines are added.
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -155,19 +154,19 @@ private:
     }
 
     // Each row as it is shown and as a screen reader is told it: the name, the
-    // count drawn beside it, and the row's accessible name
-    // (tests/languages/chooser_count.json).
+    // count drawn beside it, and the row's accessible text
+    // (tests/languages/chooser_count.json). The text is the model's, which
+    // the list's accessible rows report (shared_rules_test reads it through
+    // them); those rows are made afresh only while a screen reader listens,
+    // so after the list is narrowed they would still be the first rows'.
     static QJsonArray rows(const QListView& list) {
         QJsonArray rows;
         const QAbstractItemModel& model = *list.model();
-        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(
-            const_cast<QListView*>(&list)); // the interface takes a widget to look at
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row, 0);
-            QAccessibleInterface* item = view != nullptr ? view->child(row) : nullptr;
             rows.append(QJsonArray{index.data(Qt::DisplayRole).toString(),
                                    index.data(velmora::PlayerListModel::CountTextRole).toString(),
-                                   item != nullptr ? item->text(QAccessible::Name) : QString()});
+                                   index.data(Qt::AccessibleTextRole).toString()});
         }
         return rows;
     }

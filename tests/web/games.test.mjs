@@ -6,11 +6,12 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { crc32, deflateRawSync, gzipSync } from "node:zlib";
+import { gzipSync } from "node:zlib";
 import { after, before, describe, test } from "node:test";
 
 import { fieldValues, initialLines, launchBrowser, openPage, pageForm, pageForms, press, resultLines,
          singleFileUrl } from "./browser.mjs";
+import { zipOf } from "./zip_of.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -31,7 +32,9 @@ const tournament =
     game({ White: "Smith, Anna", Black: "MÜLLER, JÜRGEN", Result: "1/2-1/2", WhiteElo: "1900" }, "1/2-1/2") +
     game({ White: "Doe, John", Black: "Smith, Anna", Result: "0-1" }, "0-1") +
     game({ White: "Doe, John", Black: "Müller, Jürgen", Result: "*" }, "*");
-const offered = [["Smith, Anna", "3 games"], ["Müller, Jürgen", "2 games"], ["Doe, John", "1 game"]];
+// Each row: the name, the bare count drawn beside it, and what a screen reader is told.
+const offered = [["Smith, Anna", "3", "Smith, Anna, 3 games"], ["Müller, Jürgen", "2", "Müller, Jürgen, 2 games"],
+                 ["Doe, John", "1", "Doe, John, 1 game"]];
 const chosen = {
     "Smith, Anna": { fields: ["3", "1", "1", "2000"], lines: ["3 games of Smith, Anna read from club.pgn."] },
     "Müller, Jürgen": { fields: ["2", "1", "1", "1850"],
@@ -45,51 +48,7 @@ const before_ = { fields: ["20", "12", "4", "1800"], lines: initialLines };
 
 // The same tournament as another club's, where Anna Smith is Ana Smyth: a second file's players.
 const otherTournament = tournament.replaceAll("Smith, Anna", "Smyth, Ana");
-const otherOffered = offered.map(([name, games]) => [name.replace("Smith, Anna", "Smyth, Ana"), games]);
-
-// A zip archive of these entries ({ name, text, stored }), as zip tools write
-// one: each entry's local header and data, then the central directory; in
-// ZIP64's form, where every size and offset is in the 64-bit records.
-function zipOf(entries, { zip64 = false } = {}) {
-    const parts = [];
-    const directory = [];
-    let offset = 0;
-    const number = (size, value) => {
-        const bytes = Buffer.alloc(size);
-        if (size === 8) bytes.writeBigUInt64LE(BigInt(value));
-        else if (size === 4) bytes.writeUInt32LE(value);
-        else bytes.writeUInt16LE(value);
-        return bytes;
-    };
-    const big = (value) => (zip64 ? 0xffffffff : value);
-    for (const { name, text, stored = false } of entries) {
-        const data = Buffer.from(text);
-        const packed = stored ? data : deflateRawSync(data);
-        const fileName = Buffer.from(name);
-        const common = [number(2, 45), number(2, 0x0800), number(2, stored ? 0 : 8), number(4, 0), number(4, crc32(data))];
-        const extra = zip64 ? Buffer.concat([number(2, 1), number(2, 24), number(8, data.length), number(8, packed.length),
-                                             number(8, offset)]) : Buffer.alloc(0);
-        const local = Buffer.concat([number(4, 0x04034b50), ...common, number(4, packed.length), number(4, data.length),
-                                     number(2, fileName.length), number(2, 0), fileName]);
-        directory.push(Buffer.concat([number(4, 0x02014b50), number(2, 45), ...common, number(4, big(packed.length)),
-                                      number(4, big(data.length)), number(2, fileName.length), number(2, extra.length),
-                                      number(2, 0), number(2, 0), number(2, 0), number(4, 0), number(4, big(offset)),
-                                      fileName, extra]));
-        parts.push(local, packed);
-        offset += local.length + packed.length;
-    }
-    const central = Buffer.concat(directory);
-    const tail = [];
-    if (zip64) {
-        tail.push(number(4, 0x06064b50), number(8, 44), number(2, 45), number(2, 45), number(4, 0), number(4, 0),
-                  number(8, entries.length), number(8, entries.length), number(8, central.length), number(8, offset),
-                  number(4, 0x07064b50), number(4, 0), number(8, offset + central.length), number(4, 1));
-    }
-    const count = zip64 ? 0xffff : entries.length;
-    tail.push(number(4, 0x06054b50), number(2, 0), number(2, 0), number(2, count), number(2, count),
-              number(4, big(central.length)), number(4, big(offset)), number(2, 0));
-    return Buffer.concat([...parts, central, ...tail]);
-}
+const otherOffered = offered.map((row) => row.map((text) => text.replace("Smith, Anna", "Smyth, Ana")));
 
 // The tournament in halves, in two files or two gzip members.
 const [firstHalf, secondHalf] = (() => {
@@ -346,14 +305,16 @@ for (const formName of pageForms) {
             const pgnFiles = [{ name: "round-1.pgn", text: firstHalf }, { name: "games/ROUND-2.PGN", text: secondHalf }];
             const notes = { name: "readme.txt", text: "[White \"Not, Games\"]\n" };
             const attributes = { name: "__MACOSX/._round-1.pgn", text: "\0\u0005\u0016\u0007" };
-            // Whatever a file's name, its first bytes say what it is.
+            // Whatever a file's name, its first bytes say what it is. Each
+            // engine's own streams and file slices; the records of a zip
+            // (ZIP64's among them) and the signatures of the compressions
+            // left to the desktop are tests/web/unit/games_source.test.mjs's.
             const readable = [
                 ["club.pgn.gz", gzipSync(tournament)],
                 ["club-download", Buffer.concat([gzipSync(firstHalf), gzipSync(secondHalf)])],
                 // In blocks, as some tools write: a member to a game.
                 ["club-blocks.pgn.gz", Buffer.concat(tournament.split(/(?=\[White )/).map((text) => gzipSync(text)))],
-                ["club.zip", zipOf([notes, pgnFiles[0], attributes, pgnFiles[1]])],
-                ["club.pgn", zipOf([{ ...pgnFiles[0], stored: true }, pgnFiles[1]], { zip64: true })],
+                ["club.pgn", zipOf([notes, { ...pgnFiles[0], stored: true }, attributes, pgnFiles[1]])],
             ];
             for (const [name, bytes] of readable) {
                 await page.evaluate(() => { document.getElementById("results").textContent = "kept"; });
@@ -379,13 +340,8 @@ for (const formName of pageForms) {
                 ["junk.pgn.gz", Buffer.concat([gzipped, Buffer.from("junk after the end")]),
                  "junk.pgn.gz is a damaged archive."],
                 ["notes.zip", zipOf([notes]), "notes.zip holds no PGN file."],
-                ["cut.zip", zipOf(pgnFiles).subarray(0, 60), "cut.zip is a damaged archive."],
                 ["games.pgn.zst", Buffer.from([0x28, 0xb5, 0x2f, 0xfd, 0x04, 0x58]),
                  "games.pgn.zst is compressed with Zstandard, which the page cannot unpack" + advice],
-                ["games.pgn.bz2", Buffer.from("BZh91AY&SY"),
-                 "games.pgn.bz2 is compressed with bzip2, which the page cannot unpack" + advice],
-                ["games.pgn.xz", Buffer.from([0xfd, 0x37, 0x7a, 0x58, 0x5a, 0x00, 0x00]),
-                 "games.pgn.xz is compressed with xz, which the page cannot unpack" + advice],
             ];
             await typeFields(page, before_.fields);
             await page.evaluate(() => { document.getElementById("results").textContent = "kept"; });
@@ -417,18 +373,18 @@ for (const formName of pageForms) {
 }
 
 describe("the site without its reading worker", () => {
-    test("reads the file on the page, its reading scripts loaded then", async () => {
+    test("reads the file on the page, its reading script loaded then", async () => {
         const { serveFolder } = await import("./static_server.mjs");
         const { siteDir } = await import("./browser.mjs");
         const server = await serveFolder(siteDir, 0, { refuse: ["/games_worker.js", "/service-worker.js"] });
         const browser = await launchBrowser();
         try {
             const { page, problems } = await openPage(browser, server.url);
-            assert.equal(await page.evaluate(() => typeof readGamesFile), "undefined");
+            assert.equal(await page.evaluate(() => typeof velmoraReading), "undefined");
             await dropFile(page, "club.pgn.gz", gzipSync(tournament));
             await outcome(page);
             assert.deepEqual((await chooserState(page)).options, offered);
-            assert.ok(server.served.includes("/games_source.js") && server.served.includes("/games_file.js"));
+            assert.ok(server.served.includes("/reading.js"));
             // The refused worker is the browser's to report; the scripts loaded are the policy's.
             assert.deepEqual(problems.filter((problem) => /security policy|refused to/i.test(problem)), []);
         } finally {

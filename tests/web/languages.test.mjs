@@ -37,14 +37,13 @@ async function closeMessage(page) {
 }
 
 describe("the language shown first", () => {
+    // The browser's languages reach the page, in their order. Which language
+    // a list gives is the rule of tests/languages/language_choice.json, which
+    // tests/web/unit/shared_rules.test.mjs proves of the page's code.
     const cases = [
         // the browser's languages in order, the page's language
         ["de-DE", "de"],
         ["ja-JP,uk-UA,de", "uk"],
-        ["en-GB,de", "en"],
-        ["pt-PT", "pt_BR"],
-        ["zh,ru", "zh_CN"],
-        ["ja-JP", "en"],
     ];
     for (const [languages, expected] of cases) {
         const several = languages.includes(",");
@@ -135,11 +134,15 @@ describe("switching the language", () => {
         assert.deepEqual(problems, []);
     });
 
-    test("an English first visit fetches no catalog", async () => {
+    test("an English first visit fetches no catalog, another language's its own alone", async () => {
+        const catalogsFetched = (page) => page.evaluate(() => performance.getEntriesByType("resource")
+            .map((entry) => new URL(entry.name).pathname).filter((name) => name.includes("/languages/velmora_")));
         const { page } = await openPage(browser, server.url);
         await page.evaluate(() => window.velmoraLanguages.ready);
-        assert.deepEqual(await page.evaluate(() => performance.getEntriesByType("resource")
-            .filter((entry) => entry.name.includes("/languages/velmora_")).length), 0);
+        assert.deepEqual(await catalogsFetched(page), []);
+        const german = await openPage(browser, `${server.url}#lang=de`);
+        await german.page.evaluate(() => window.velmoraLanguages.ready);
+        assert.deepEqual(await catalogsFetched(german.page), ["/languages/velmora_de.json"]);
     });
 });
 

@@ -65,9 +65,11 @@ async function closeMessage(page) {
     await page.waitForFunction(() => !document.getElementById("message").open, undefined, 5000);
 }
 
+// Each row as shown and as told: its name, the count drawn beside it and
+// what a screen reader is told of it, as the window's side records them.
 function chooserRows(page) {
     return page.evaluate(() => [...document.querySelectorAll("#chooser-list [role=option]")].map((option) =>
-        [option.querySelector(".chooser-name").textContent, option.querySelector(".chooser-count").textContent]));
+        [".chooser-name", ".chooser-count", ".chooser-spoken"].map((part) => option.querySelector(part).textContent)));
 }
 
 // Whatever a case left the page showing.

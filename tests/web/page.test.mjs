@@ -183,7 +183,7 @@ for (const formName of pageForms) {
                 assert.equal(await page.evaluate(() => navigator.language), "de-DE");
                 await page.evaluate(() => window.velmoraLanguages.ready);
                 await press(page, ["2,5", "1", "1", "1800"]);
-                assert.deepEqual((await resultLines(page))[0], "Sie haben 60 % Ihrer Partien gewonnen.");
+                assert.deepEqual((await resultLines(page))[0], "Ihre Punkteausbeute beträgt 60\u00a0%.");
                 await press(page, ["2.5", "1", "1", "1800"]);
                 assert.deepEqual(await dialogState(page),
                                  { open: true, text: "Bitte geben Sie gültige Werte ein!", focus: "message-ok" });

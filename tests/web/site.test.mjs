@@ -199,7 +199,8 @@ describe("the Content Security Policy", () => {
         const single = readFileSync(new URL(singleFileUrl), "utf8");
         const policy = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(single)[1];
         assert.doesNotMatch(policy, /'self'|'unsafe-inline'|'unsafe-eval'|https?:|\*/);
-        assert.match(policy, /script-src ('sha256-[A-Za-z0-9+/=]+' ){3}'wasm-unsafe-eval'/);
+        // Two scripts: the module's loader and the page's own bundle.
+        assert.match(policy, /script-src ('sha256-[A-Za-z0-9+/=]+' ){2}'wasm-unsafe-eval'/);
     });
 });
 

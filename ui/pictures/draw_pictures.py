@@ -3,10 +3,11 @@
 
 king-20.png, king-25.png, king-30.png, king-35.png, king-40.png
     The button picture, 20 x 20 at 1x and redrawn for the display scalings
-    1.25x, 1.5x, 1.75x and 2x: a grey chess king on pink (255, 51, 153), 8 bits
-    per pixel with a 236-entry palette. The
-    button treats the colour of the bottom-left pixel as transparent, so that
-    pixel must stay pink, and no edge is smoothed into the pink.
+    1.25x, 1.5x, 1.75x and 2x: a grey chess king on a transparent background,
+    8 bits per pixel with a 236-entry palette whose entry 0 is fully
+    transparent (the PNG's own transparency, which the window and the page
+    both draw as it is). No edge is smoothed: every pixel is either the
+    king's, fully opaque, or background.
 velmora-16.png
     The program's icon at 16 x 16, 4 bits per pixel (16 colours): a grey chess
     pawn; palette entry 0 is fully transparent.
@@ -26,7 +27,8 @@ import struct
 import subprocess
 import zlib
 
-PINK = (255, 51, 153)
+# The background: transparent black, the pixels Qt and browsers leave undrawn.
+CLEAR = (0, 0, 0)
 OUTLINE = (64, 64, 64)
 GREY = (160, 160, 160)
 HIGHLIGHT = (208, 208, 208)
@@ -159,17 +161,17 @@ def write_indexed_png(path, rows, palette, bit_depth, transparent_index=None):
 def main():
     here = pathlib.Path(__file__).resolve().parent
 
-    # The button's palette has 236 entries, as the picture's format asks; the
-    # entries after the five colours in use stay black.
-    king_palette = [PINK, OUTLINE, GREY, HIGHLIGHT, SHADOW]
+    # The button's palette has 236 entries, as the picture's format asks: the
+    # transparent background first, then the four colours in use; the entries
+    # after them stay black and are never used.
+    king_palette = [CLEAR, OUTLINE, GREY, HIGHLIGHT, SHADOW]
     king_palette += [(0, 0, 0)] * (236 - len(king_palette))
     for size, scale in KING_SIZES.items():
         # One-pixel lines at every size: a larger picture gains detail rather
         # than thicker strokes.
-        king = shade(profile_at(KING_PIECES, size, scale), size, PINK, OUTLINE, GREY,
+        king = shade(profile_at(KING_PIECES, size, scale), size, CLEAR, OUTLINE, GREY,
                      HIGHLIGHT, SHADOW)
-        assert king[size - 1][0] == PINK, "the bottom-left pixel names the transparent colour"
-        write_indexed_png(here / f"king-{size}.png", king, king_palette, 8)
+        write_indexed_png(here / f"king-{size}.png", king, king_palette, 8, transparent_index=0)
 
     background = ICON_PALETTE[0]
     pawn = shade(PAWN_PROFILE, 16, background, (0, 0, 0), (128, 128, 128),

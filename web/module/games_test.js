@@ -117,13 +117,27 @@ async function main() {
     assert.deepEqual(named.problem(named.statusOf("leftToDesktop")), { name: "leftToDesktop", source: "" });
     assert.equal(named.statusOf("no such problem"), named.statusOf("unreadable"));
 
+    // Whose games a file holds, or whether the chooser asks: the rule the
+    // window applies too, from their one table of cases.
+    const oneOrAsk = JSON.parse(fs.readFileSync(path.join(__dirname, "../../tests/languages/one_player_or_ask.json"),
+                                                "utf8")).cases;
+    const answered = oneOrAsk.map(({ name, pgn }) => {
+        const { games, status } = readInChunks(module, encode(pgn), 1 << 20);
+        assert.equal(status, 0, name);
+        const player = games.playerInEveryGame();
+        const taken = player < 0 ? "ask" : games.players().names[player];
+        games.close();
+        return { name, taken };
+    });
+    assert.deepEqual(answered, oneOrAsk.map(({ name, expected }) => ({ name, taken: expected })));
+
     // The module keeps working: another reading, and a press.
     assert.deepEqual(listed(readInChunks(module, encode(tournament), 3).games.players()), tournamentPlayers);
     assert.deepEqual(engine.press({ games: "20", won: "12", draw: "4", opponent: "1800" }, ".").results[0].numbers,
                      [70, 0]);
 
-    console.log(`games.js: ${readings.length} readings, ${filters.length} filters and ${bad.length} bad files ` +
-                "answered as the reader answers them");
+    console.log(`games.js: ${readings.length} readings, ${filters.length} filters, ${bad.length} bad files and ` +
+                `${oneOrAsk.length} files of one player or more answered as the reader answers them`);
 }
 
 main().catch((error) => {

@@ -3,8 +3,18 @@
 //   OUT/velmora.html  one self-contained file: loader, module, scripts, style and
 //                     pictures inside, for opening from disk
 // Usage: node web/page/build/build.mjs MODULE_DIR OUT_DIR
-// MODULE_DIR holds velmora_module.js and velmora_module.wasm; the page's binding
-// is web/module/engine.js. The output depends on its inputs alone: no time
+// MODULE_DIR holds velmora_module.js and velmora_module.wasm. The folder above
+// it holds page_inputs.json, which CMake configures (web/CMakeLists.txt): the
+// version and the languages. The page's own scripts are ES modules
+// (web/page/*.mjs, and the module's interfaces web/module/engine.js and
+// games.js), bundled into a script an entry (bundle.mjs):
+//   velmora.js     the page (main.mjs), after the module's loader
+//   licences.js    the licences page (licences_main.mjs)
+//   games_worker.js  the site's reading worker (games_worker.mjs)
+//   reading.js     the reading on the page's thread, where no worker reads
+//                  (reading_on_page.mjs), loaded only then
+// The single file holds the loader and one script: the page's and the
+// reading's together. The output depends on its inputs alone: no time
 // stamps, files in a fixed order.
 
 import { createHash } from "node:crypto";
@@ -12,10 +22,10 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { catalogJson, languagesOf, pageCatalogs } from "./catalogs.mjs";
+import { bundled } from "./bundle.mjs";
+import { catalogJson, keyOf, pageCatalogs } from "./catalogs.mjs";
 import { builtTexts, escapeHtml, licencesHtml } from "./licences.mjs";
 import { minified } from "./minify.mjs";
-import { withTransparentBackground } from "./transparent_png.mjs";
 
 const pageDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const repositoryRoot = path.resolve(pageDir, "../..");
@@ -40,51 +50,51 @@ function fill(text, replacements, name) {
     return text;
 }
 
-// The version of the CMake project, and the results area's initial lines as
-// the desktop window's layout has them (which name that version).
-const version = /project\(Velmora VERSION ([0-9.]+)/.exec(readText(`${repositoryRoot}/CMakeLists.txt`))?.[1];
-if (!version) throw new Error("CMakeLists.txt: no project version");
-const memo = /name="memoInfo">[\s\S]*?<property name="plainText">\s*<string>([\s\S]*?)<\/string>/
+// The version of the CMake project and its languages, English first, each
+// { code, name, direction }; and the results area's initial lines as the
+// desktop window's layout has them, with the version in place of its %1.
+const { version, languages } = JSON.parse(readText(`${moduleDir}/../page_inputs.json`));
+const memo = /name="memoInfo">[\s\S]*?<property name="plainText">\s*<string(?: [^>]*)?>([\s\S]*?)<\/string>/
     .exec(readText(`${repositoryRoot}/ui/mainUnit.ui`));
 if (!memo) throw new Error("ui/mainUnit.ui: no initial text of memoInfo");
-const initialText = memo[1].replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&lt;/g, "<")
+const initialSource = memo[1].replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&lt;/g, "<")
     .replace(/&gt;/g, ">").replace(/&amp;/g, "&");
-const initialLines = initialText.split("\n");
-if (initialLines.length !== 7 || initialLines[5] !== `Velmora version ${version}`)
-    throw new Error(`ui/mainUnit.ui: the initial lines do not name version ${version} in their sixth line`);
+const initialLines = initialSource.split("\n");
+if (initialLines.length !== 7 || initialLines[5] !== "Velmora version %1")
+    throw new Error("ui/mainUnit.ui: the initial lines do not name the version (%1) in their sixth line");
+const initialText = initialSource.replace("%1", version);
 
 const picture = (name) => read(`${repositoryRoot}/ui/pictures/${name}`);
 const kingSides = [20, 25, 30, 35, 40];
-const kings = new Map(kingSides.map((side) => [`king-${side}.png`,
-                                               withTransparentBackground(picture(`king-${side}.png`), `king-${side}.png`)]));
+const kings = new Map(kingSides.map((side) => [`king-${side}.png`, picture(`king-${side}.png`)]));
 const icons = new Map(["velmora-32.png", "velmora-128.png", "velmora-256.png"].map((name) => [name, picture(name)]));
 icons.set("velmora.svg", read(`${repositoryRoot}/packaging/velmora.svg`));
 
-// Every script as it is downloaded: made smaller (minify.mjs).
-const script = (file) => minified(readText(file), path.basename(file));
-const loader = await script(`${moduleDir}/velmora_module.js`);
+// The module's loader as it is downloaded: made smaller (minify.mjs).
+const loader = await minified(readText(`${moduleDir}/velmora_module.js`), "velmora_module.js");
 const wasm = read(`${moduleDir}/velmora_module.wasm`);
-const engine = await script(`${repositoryRoot}/web/module/engine.js`);
-const gamesInterface = await script(`${repositoryRoot}/web/module/games.js`);
 // The catalogs of every language, from the .ts files; English's (its plural
-// forms alone) goes into the page's language script itself.
-const catalogs = pageCatalogs(repositoryRoot, languagesOf(repositoryRoot));
+// forms alone) goes into the page's scripts themselves.
+const catalogs = pageCatalogs(repositoryRoot, languages.map((language) => language.code));
+// The catalogs give the results area's first lines with %1 for the version;
+// the page looks them up by the text it shows, the version in place.
+const initialKey = keyOf("TForm1", initialSource);
+for (const catalog of catalogs.values()) {
+    catalog.texts = Object.fromEntries(Object.entries(catalog.texts).map(([key, text]) =>
+        key === initialKey ? [keyOf("TForm1", initialText), text.replace("%1", version)] : [key, text]));
+}
 const translated = [...catalogs.keys()].filter((language) => language !== "en");
-const languagesScript = await minified(fill(readText(`${pageDir}/languages.js`),
-                                            [['/*@ENGLISH_CATALOG@*/{ direction: "ltr", texts: {} }',
-                                              catalogJson(catalogs.get("en"))]], "languages.js"), "languages.js");
-const pageScript = await script(`${pageDir}/velmora.js`);
-// The games reader's scripts in the page, in the order the page runs them;
-// the worker's script runs only in the site. The reading's own scripts are
-// the worker's in the site, and the page's only where no worker reads (loaded
-// then, so that a first visit does not fetch them); the single file holds
-// them all.
-const gamesScriptNames = ["games_reading.js", "player_chooser.js", "velmora_games.js"];
-const readingScriptNames = ["games_source.js", "games_file.js"];
-const gamesScripts = await Promise.all(gamesScriptNames.map(async (name) => [name, await script(`${pageDir}/${name}`)]));
-const readingScripts = await Promise.all(readingScriptNames.map(async (name) => [name,
-                                                                                await script(`${pageDir}/${name}`)]));
-const gamesWorker = await script(`${pageDir}/games_worker.js`);
+// Every language, named in itself, and its direction, for the language control.
+const languageList = JSON.stringify(languages.map(({ code, name, direction }) => [code, name, direction]));
+const bundle = (entry) => bundled(repositoryRoot, entry,
+                                  { englishCatalog: catalogJson(catalogs.get("en")), languages: languageList });
+const pageScript = await bundle("main.mjs");
+const licencesScript = await bundle("licences_main.mjs");
+const gamesWorker = await bundle("games_worker.mjs");
+const readingScript = await bundle("reading_on_page.mjs");
+// The single file reads on the page's thread: its script holds the reading too.
+const singleScript = await bundle({ name: "velmora.html's script",
+                                    contents: 'import "./reading_on_page.mjs";\nimport "./main.mjs";\n' });
 const style = readText(`${pageDir}/velmora.css`);
 const licences = licencesHtml(repositoryRoot, version,
                               [...catalogs].map(([language, catalog]) => [language, catalog.translate,
@@ -117,15 +127,13 @@ siteFiles.set("licences.html", fill(readText(`${pageDir}/licences.html`),
                                     [["@CONTENT_SECURITY_POLICY@", licencesPolicy], ["@LICENCES@", licences]],
                                     "licences.html"));
 siteFiles.set("velmora.css", style);
-siteFiles.set("languages.js", languagesScript);
 siteFiles.set("velmora.js", pageScript);
+siteFiles.set("licences.js", licencesScript);
 // A catalog a language, fetched for the language shown only; the service
 // worker keeps them all.
 for (const language of translated)
     siteFiles.set(`languages/velmora_${language}.json`, catalogJson(catalogs.get(language)));
-siteFiles.set("engine.js", engine);
-siteFiles.set("games.js", gamesInterface);
-for (const [name, code] of [...readingScripts, ...gamesScripts]) siteFiles.set(name, code);
+siteFiles.set("reading.js", readingScript);
 siteFiles.set("games_worker.js", gamesWorker);
 siteFiles.set("velmora_module.js", loader);
 siteFiles.set("velmora_module.wasm", wasm);
@@ -170,17 +178,10 @@ const inlineScript = (code, name) => {
     if (/<\/script/i.test(code) || /<!--/.test(code)) throw new Error(`${name} cannot stand inside a script element`);
     return code;
 };
-// Three scripts: the loader, the module's interfaces and the page's own, each
-// of the two last the site's files one after the other (each is a function
-// that runs at once, so joined they run as they would apart).
-const joined = (codes) => codes.map((code) => code.replace(/\n*$/, "\n")).join("");
-const scripts = [inlineScript(loader, "velmora_module.js"),
-                 inlineScript(joined([engine, gamesInterface]), "engine.js and games.js"),
-                 inlineScript(joined([languagesScript, pageScript,
-                                      ...[...readingScripts, ...gamesScripts].map(([, code]) => code)]),
-                              "languages.js, velmora.js and the games scripts")];
-// Every language's catalog, read by languages.js (data, which the browser
-// does not run).
+// Two scripts: the module's loader and the page's own.
+const scripts = [inlineScript(loader, "velmora_module.js"), inlineScript(singleScript, "velmora.html's script")];
+// Every language's catalog, read by language_control.mjs (data, which the
+// browser does not run).
 const allCatalogs = `{${translated.map((language) =>
     `${JSON.stringify(language)}:${catalogJson(catalogs.get(language))}`).join(",\n")}}`;
 const scriptHashes = scripts.map((code) => `'sha256-${sha256(code, "base64")}'`);
@@ -197,9 +198,7 @@ const single = fill(indexTemplate, [
     ['<link rel="manifest" href="manifest.webmanifest">\n', ""],
     ['<link rel="preload" href="velmora_module.wasm" as="fetch">\n', ""],
     ['<link rel="stylesheet" href="velmora.css">', `<style>${style}</style>`],
-    ['<script src="velmora_module.js" defer></script>\n<script src="engine.js" defer></script>\n' +
-     '<script src="languages.js" defer></script>\n<script src="velmora.js" defer></script>\n<script src="games.js" defer></script>\n' +
-     gamesScriptNames.map((name) => `<script src="${name}" defer></script>\n`).join(""), ""],
+    ['<script src="velmora_module.js" defer></script>\n<script src="velmora.js" defer></script>\n', ""],
     ['<img src="velmora-32.png"', `<img src="${embedded("velmora-32.png")}"`],
     [kingMarkup, kingImage(embedded)],
     ['<a id="licences-link" href="licences.html">', '<a id="licences-link" href="#licences">'],

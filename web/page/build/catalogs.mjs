@@ -12,23 +12,16 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 
+// A text's short name in the catalogs, the page's own (catalog_key.mjs).
+import { keyOf } from "../catalog_key.mjs";
+
+export { keyOf };
+
 // The window's contexts whose texts the page shows: its captions and button,
 // the rating logic's lines, the games reader's lines, the chooser and the
 // progress; its direction.
 const sharedContexts = new Set(["TForm1", "ResultLines", "velmora::PlayerChooser", "velmora::PlayerListModel",
                                 "velmora::ReadingProgress", "velmora::ReadingTexts", "QGuiApplication"]);
-
-// A text's short name in the catalogs: FNV-1a over the UTF-16 units of its
-// context and source, in base 36, as web/page/languages.js computes it.
-export function keyOf(context, source) {
-    const text = `${context}\u0004${source}`;
-    let hash = 0x811c9dc5;
-    for (let i = 0; i < text.length; ++i) {
-        hash ^= text.charCodeAt(i);
-        hash = Math.imul(hash, 0x01000193) >>> 0;
-    }
-    return hash.toString(36);
-}
 
 function unescapeXml(text) {
     return text.replace(/&(lt|gt|amp|apos|quot|#x([0-9a-fA-F]+)|#([0-9]+));/g, (entity, name, hex, decimal) => {
@@ -101,8 +94,8 @@ function qtMessages(language) {
     }
 }
 
-// languages: languages.cmake's, English first. Returns Map language ->
-// { direction, texts, translate(context, source) }.
+// languages: the codes of translations/languages.tsv, English first. Returns
+// Map language -> { direction, texts, translate(context, source) }.
 export function pageCatalogs(repositoryRoot, languages) {
     const catalogs = new Map();
     for (const language of languages) {
@@ -140,13 +133,6 @@ export function pageCatalogs(repositoryRoot, languages) {
         catalogs.set(language, { direction: direction === "RTL" ? "rtl" : "ltr", texts: shown, translate });
     }
     return catalogs;
-}
-
-export function languagesOf(repositoryRoot) {
-    const list = /^set\(VELMORA_LANGUAGES (.*)\)$/m.exec(
-        readFileSync(`${repositoryRoot}/translations/languages.cmake`, "utf8"));
-    if (!list) throw new Error("translations/languages.cmake: no VELMORA_LANGUAGES");
-    return ["en", ...list[1].trim().split(/\s+/)];
 }
 
 // A catalog as JSON that may stand inside a script element.

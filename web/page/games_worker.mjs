@@ -7,9 +7,11 @@
 // To the page:    { progress: read, total }
 //                 { status, problem, method }  or  { status: 0, players: { names, played }, inEveryGame }
 //                 { matching: indices, serial },  { chosen }
-"use strict";
+import { openGames } from "../module/games.js";
+import { readGamesFile } from "./games_file.mjs";
 
-importScripts("velmora_module.js", "games.js", "games_source.js", "games_file.js");
+// The module's loader, a classic script of the site's, defines createVelmoraModule.
+importScripts("velmora_module.js");
 
 let games = null;
 
@@ -18,7 +20,7 @@ const loaded = fetch("velmora_module.wasm")
         if (!response.ok) throw new Error(`velmora_module.wasm: ${response.status}`);
         return response.arrayBuffer();
     })
-    .then((buffer) => createVelmoraModule({ wasmBinary: new Uint8Array(buffer) }));
+    .then((buffer) => globalThis.createVelmoraModule({ wasmBinary: new Uint8Array(buffer) }));
 
 function read(file, module) {
     games = openGames(module);
