@@ -82,17 +82,14 @@ bool sameLocale(const QLocale& a, const QLocale& b) {
 struct Catalog {
     QString name;
     Tag tag;
-    QLocale::Script script;
 };
 
 } // namespace
 
 QString chosenLanguage(const QStringList& uiLanguages, const QStringList& spoken) {
     std::vector<Catalog> catalogs;
-    for (const QString& name : spoken) {
-        const Tag tag = parsed(name);
-        catalogs.push_back({name, tag, scriptOf(tag)});
-    }
+    for (const QString& name : spoken)
+        catalogs.push_back({name, parsed(name)});
     // The script of the last tag of each language met, for a later bare tag.
     std::vector<std::pair<QString, QLocale::Script>> scriptsMet;
     std::optional<QLocale> previous;
@@ -118,7 +115,10 @@ QString chosenLanguage(const QStringList& uiLanguages, const QStringList& spoken
 
         const Catalog* chosen = nullptr;
         for (const Catalog& catalog : catalogs) {
-            if (catalog.tag.language != tag.language || catalog.script != *script)
+            // A catalog's script is looked up only for the tag's language:
+            // each look-up reads Qt's locale data, whose pages the start-up
+            // would otherwise bring in for every language spoken.
+            if (catalog.tag.language != tag.language || scriptOf(catalog.tag) != *script)
                 continue;
             if (chosen == nullptr || (!tag.region.isEmpty() && catalog.tag.region == tag.region))
                 chosen = &catalog;

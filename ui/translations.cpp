@@ -1,7 +1,6 @@
 #include "translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -12,6 +11,7 @@
 
 #include "decimal_separator.h"
 #include "language_choice.h"
+#include "spoken_languages.h"
 
 namespace velmora {
 
@@ -57,13 +57,7 @@ void removeInstalled() {
 } // namespace
 
 QStringList spokenLanguages() {
-    QStringList languages;
-    const QString prefix = QStringLiteral("velmora_");
-    const QString suffix = QStringLiteral(".qm");
-    for (const QString& file :
-         QDir(catalogFolder).entryList({prefix + u'*' + suffix}, QDir::Files, QDir::Name))
-        languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
-    return languages;
+    return QString::fromLatin1(VELMORA_SPOKEN_LANGUAGES).split(u' ');
 }
 
 QString installTranslations(const QLocale& locale) {

@@ -22,8 +22,8 @@ namespace velmora {
 // or an empty string for English. Any catalog installed before is removed.
 QString installTranslations(const QLocale& locale = QLocale::system());
 
-// The languages the program has a catalog for, English among them: "ar",
-// "de", ..., "pt_BR", "zh_CN".
+// The languages the program has a catalog for, English first: "en", "es",
+// ..., "pt_BR", "zh_CN".
 QStringList spokenLanguages();
 
 // The locale of the language the window speaks, for its numbers' decimal

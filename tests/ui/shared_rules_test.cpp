@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QJsonObject>
 #include <QListView>
 #include <QLocale>
@@ -49,6 +50,9 @@ void SharedRulesTest::cleanup() {
 void SharedRulesTest::everyLanguageOfTheTableIsSpoken() {
     const QStringList spoken = velmora::spokenLanguages();
     QVERIFY(spoken.contains(u"en"));
+    // Each has its catalog where the program loads it.
+    for (const QString& language : spoken)
+        QVERIFY2(QFile::exists(u":/i18n/velmora_" + language + u".qm"), qPrintable(language));
     for (const QJsonValue& entry : ruleCases(QStringLiteral("language_choice.json")))
         QVERIFY2(spoken.contains(entry[QStringLiteral("language")].toString()),
                  caseName(entry).constData());
