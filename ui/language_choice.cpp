@@ -115,9 +115,8 @@ QString chosenLanguage(const QStringList& uiLanguages, const QStringList& spoken
 
         const Catalog* chosen = nullptr;
         for (const Catalog& catalog : catalogs) {
-            // A catalog's script is looked up only for the tag's language:
-            // each look-up reads Qt's locale data, whose pages the start-up
-            // would otherwise bring in for every language spoken.
+            // Only a catalog of the tag's language can match: its script is
+            // looked up then.
             if (catalog.tag.language != tag.language || scriptOf(catalog.tag) != *script)
                 continue;
             if (chosen == nullptr || (!tag.region.isEmpty() && catalog.tag.region == tag.region))
