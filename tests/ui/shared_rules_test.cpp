@@ -52,7 +52,9 @@ void SharedRulesTest::everyLanguageOfTheTableIsSpoken() {
     QVERIFY(spoken.contains(u"en"));
     // Each has its catalog where the program loads it.
     for (const QString& language : spoken)
-        QVERIFY2(QFile::exists(u":/i18n/velmora_" + language + u".qm"), qPrintable(language));
+        QVERIFY2(
+            QFile::exists(QStringLiteral(":/i18n/velmora_") + language + QStringLiteral(".qm")),
+            qPrintable(language));
     for (const QJsonValue& entry : ruleCases(QStringLiteral("language_choice.json")))
         QVERIFY2(spoken.contains(entry[QStringLiteral("language")].toString()),
                  caseName(entry).constData());
